@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "model/objects/root.h"
+TEST(Smoke, Builds) { auto root = pivora::QVPivora::create(); EXPECT_TRUE(root); }
