@@ -1,0 +1,5 @@
+#include <benchmark/benchmark.h>
+
+#include "model/objects/root.h"
+
+BENCHMARK_MAIN();
