@@ -3,7 +3,10 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <string>
+#include <unordered_map>
 
 #include "model/base/codepage.h"
 
@@ -26,9 +29,20 @@ Text Text::fromBytes(std::string_view bytes) {
   return text;
 }
 
+// Permanent texts are interned: every default "Inherited" of every object
+// kind is the same allocation.
 Text Text::permanent(const char* bytes) {
   Text text;
-  if (bytes) text.rep_ = allocate(bytes, kPermanent);
+  if (!bytes) return text;
+  static std::mutex mutex;
+  static std::unordered_map<std::string_view, Rep*> interned;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = interned.find(bytes);
+  if (it == interned.end()) {
+    Rep* rep = allocate(bytes, kPermanent);
+    it = interned.emplace(std::string_view(rep->data, rep->size), rep).first;
+  }
+  text.rep_ = it->second;
   return text;
 }
 

@@ -31,7 +31,8 @@ class Text {
   // A present text holding these bytes.
   static Text fromBytes(std::string_view bytes);
   // A present text that lives for the whole process and is never counted:
-  // the form of every default value. Null gives an absent text.
+  // the form of every default value. Equal texts share one allocation.
+  // Null gives an absent text.
   static Text permanent(const char* bytes);
   // Null becomes absent; anything else is encoded as UTF-8.
   static Text fromWide(const WideText& text);
