@@ -237,12 +237,20 @@ const MemberInfo* InterfaceInfo::findDispid(std::int32_t dispid) const {
 const MemberInfo* InterfaceInfo::findName(std::u16string_view name) const {
   const std::size_t ordinal = ordinalOf(this);
   if (ordinal == kInterfaceCount) return nullptr;
-  std::u16string folded(name);
-  for (char16_t& c : folded) c = foldCase(c);
+  // Compares a folded entry with the caller's name, folding as it goes.
+  auto compare = [](std::u16string_view folded, std::u16string_view key) {
+    const std::size_t n = std::min(folded.size(), key.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const char16_t k = foldCase(key[i]);
+      if (folded[i] != k) return folded[i] < k ? -1 : 1;
+    }
+    return folded.size() == key.size() ? 0 : folded.size() < key.size() ? -1 : 1;
+  };
   const auto& byName = lookups()[ordinal].byName;
-  auto it = std::lower_bound(byName.begin(), byName.end(), folded,
-                             [](const auto& entry, const std::u16string& key) { return entry.first < key; });
-  return it != byName.end() && it->first == folded ? it->second : nullptr;
+  auto it = std::lower_bound(byName.begin(), byName.end(), name, [&](const auto& entry, std::u16string_view key) {
+    return compare(entry.first, key) < 0;
+  });
+  return it != byName.end() && compare(it->first, name) == 0 ? it->second : nullptr;
 }
 
 const MemberInfo* InterfaceInfo::findName(std::string_view name) const {
