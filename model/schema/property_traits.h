@@ -29,6 +29,13 @@ inline constexpr const char* kAbsent = nullptr;
 template <class Tag>
 struct PropTraits;
 
+// The stored text behind a property, or null when it is not a text.
+inline Text* textFieldOf(Text& field) { return &field; }
+template <class T>
+Text* textFieldOf(T&) {
+  return nullptr;
+}
+
 namespace detail {
 inline HRESULT checkInteger(const Check& check, std::int32_t value) {
   switch (check.kind) {
@@ -62,6 +69,13 @@ struct PropTraits<BoolProp> {
     if (succeeded(code)) out = static_cast<VariantBool>(b);
     return code;
   }
+  // Keeps a stored value exactly (1 stays 1).
+  static HRESULT fromVariantRaw(const Variant& value, Arg& out) {
+    std::int16_t raw = 0;
+    const HRESULT code = value.type() == VarType::Bool ? (raw = value.boolValue(), S_OK) : toInt16(value, raw);
+    if (succeeded(code)) out = static_cast<VariantBool>(raw);
+    return code;
+  }
   static std::string format(Stored value) { return value ? "True" : "False"; }
 };
 
@@ -79,6 +93,7 @@ struct PropTraits<IntProp> {
   static Out toOut(Stored value) { return value; }
   static Variant toVariant(Out value) { return Variant::fromInt32(value); }
   static HRESULT fromVariant(const Variant& value, Arg& out) { return toInt32(value, out); }
+  static HRESULT fromVariantRaw(const Variant& value, Arg& out) { return fromVariant(value, out); }
   static std::string format(Stored value) { return std::to_string(value); }
 };
 
@@ -101,6 +116,7 @@ struct PropTraits<EnumProp<E>> {
     if (succeeded(code)) out = static_cast<E>(raw);
     return code;
   }
+  static HRESULT fromVariantRaw(const Variant& value, Arg& out) { return fromVariant(value, out); }
   // "4 - XHTML 1.0 Transitional"
   static std::string format(Stored value) {
     const EnumConstant* constant = enumInfoOf<E>().find(value);
@@ -145,6 +161,7 @@ struct PropTraits<TextProp> {
     }
     return toText(value, out);
   }
+  static HRESULT fromVariantRaw(const Variant& value, WideText& out) { return fromVariant(value, out); }
   static std::string format(const Stored& value) { return std::string(value.bytes()); }
 };
 

@@ -11,6 +11,7 @@
 
 #include "model/base/dispatch.h"
 #include "model/base/guid.h"
+#include "model/base/text.h"
 #include "model/schema/enums.h"
 
 namespace pivora {
@@ -48,6 +49,7 @@ enum PropertyFlags : std::uint8_t {
   kNoDirty = 4,         // setting it never marks the object dirty
   kNoDefaultText = 8,   // no default text is shown
   kMenuBarEntry = 16,   // a group's menu-bar property: hidden below level 1
+  kTransient = 32,      // never kept in the state file
 };
 
 enum class CheckKind : std::uint8_t {
@@ -89,6 +91,9 @@ using CallThunk = HRESULT (*)(IDispatch* self, std::span<const Variant> args, Va
 // The default of a property as an editor shows it, for one object (a font's
 // kind chooses its padding defaults).
 using DefaultTextThunk = std::string (*)(const IDispatch* self);
+// The stored form of a property: its text exactly as kept (absent or the
+// bytes), or null for other types.
+using TextFieldThunk = Text* (*)(IDispatch* self);
 
 struct MemberInfo {
   const char* name;
@@ -107,6 +112,10 @@ struct MemberInfo {
   PutThunk put;
   CallThunk call;
   DefaultTextThunk defaultText;
+  // Stores a value as it is, without checks and without marking anything
+  // dirty: how a file's values are put back into an object.
+  PutThunk store;
+  TextFieldThunk textField;
 
   bool isProperty() const { return kind != MemberKind::Method; }
   bool isSettable() const { return kind == MemberKind::Property; }

@@ -76,6 +76,16 @@ using ArgValue = std::remove_cvref_t<typename PropTraits<Tag>::Arg>;
              [](const IDispatch* self) -> std::string {                                           \
                return PropTraits<Type>::format(                                                   \
                    static_cast<const QV_CLASS*>(self)->defaultValues().Name);                    \
+             },                                                                                   \
+             [](IDispatch* self, const Variant& in) -> HRESULT {                                  \
+               ArgValue<Type> value{};                                                            \
+               const HRESULT code = PropTraits<Type>::fromVariantRaw(in, value);                  \
+               if (failed(code)) return code;                                                     \
+               static_cast<QV_CLASS*>(self)->mutableValues().Name = PropTraits<Type>::toStored(value); \
+               return S_OK;                                                                       \
+             },                                                                                   \
+             [](IDispatch* self) -> Text* {                                                       \
+               return textFieldOf(static_cast<QV_CLASS*>(self)->mutableValues().Name);            \
              }},
 #define QV_READONLY(Name, Dispid, Type, Help)                                                    \
   MemberInfo{#Name, Dispid, MemberKind::ReadOnlyProperty, PropTraits<Type>::kType,               \
