@@ -1,0 +1,45 @@
+#pragma once
+// What the model's own streams share: reference counting and the answer to
+// QueryInterface (IUnknown and IStream).
+#include <cstdint>
+
+#include "model/base/guid.h"
+#include "model/base/standard_interfaces.h"
+
+namespace pivora {
+
+inline constexpr Guid IID_IStream{0x0000000C, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+
+class CountedStream : public IStream {
+ public:
+  CountedStream(const CountedStream&) = delete;
+  CountedStream& operator=(const CountedStream&) = delete;
+
+  HRESULT QueryInterface(const Guid& iid, void** out) override {
+    if (!out) return E_POINTER;
+    if (iid == IID_IUnknown || iid == IID_IStream) {
+      AddRef();
+      *out = static_cast<IStream*>(this);
+      return S_OK;
+    }
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  std::uint32_t AddRef() override { return ++refs_; }
+  std::uint32_t Release() override {
+    if (--refs_ == 0) {
+      delete this;
+      return 0;
+    }
+    return refs_;
+  }
+
+ protected:
+  CountedStream() = default;
+  virtual ~CountedStream() = default;
+
+ private:
+  std::uint32_t refs_ = 1;
+};
+
+}  // namespace pivora

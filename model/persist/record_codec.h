@@ -1,0 +1,154 @@
+#pragma once
+// The primitives of a stream record: little-endian integers, length-checked
+// texts and the 10-byte record header. RecordReader and RecordWriter offer
+// the same field operations, so that one field list per record kind serves
+// both directions (see records.cpp).
+//
+// Both keep the first failure: once a step fails every later step does
+// nothing, so a field list runs straight through and the caller looks at
+// status() at the end.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "model/base/standard_interfaces.h"
+#include "model/base/text.h"
+
+namespace pivora {
+
+struct RecordVersion {
+  std::int16_t major = 0;
+  std::int16_t minor = 0;
+  std::int16_t build = 0;
+};
+
+// The version every record is written with.
+inline constexpr RecordVersion kWrittenVersion{6, 0, 100};
+
+// The tags of one record kind: the one written now and all it accepts.
+struct RecordTags {
+  std::uint32_t written;
+  std::initializer_list<std::uint32_t> accepted;  // includes `written`
+  bool accepts(std::uint32_t tag) const;
+};
+
+class RecordReader {
+ public:
+  static constexpr bool kLoading = true;
+
+  explicit RecordReader(IStream* stream) : stream_(stream) {}
+
+  HRESULT status() const { return status_; }
+  bool ok() const { return succeeded(status_); }
+  void fail(HRESULT code) {
+    if (ok()) status_ = code;
+  }
+  IStream* stream() const { return stream_; }
+
+  // Reads the header; a tag outside `tags` fails with E_FAIL. The major and
+  // minor versions are not examined: the build alone chooses the layout.
+  void header(const RecordTags& tags);
+  const RecordVersion& version() const { return version_; }
+
+  // `read` when the record's build stores the fields, else `fallback` (the
+  // values older builds imply), unless the record has failed already.
+  template <class Read, class Fallback>
+  void since(int build, Read read, Fallback fallback) {
+    if (version_.build >= build) {
+      read();
+    } else if (ok()) {
+      fallback();
+    }
+  }
+  // Fields that only builds below `build` stored (and that are now ignored).
+  template <class Step>
+  void below(int build, Step step) {
+    if (version_.build < build) step();
+  }
+
+  void field(std::int16_t& value) { raw(&value, sizeof value); }
+  void field(std::int32_t& value) { raw(&value, sizeof value); }
+  void field(std::uint32_t& value) { raw(&value, sizeof value); }
+  // Length L, check ~L, then L bytes: the characters and a zero byte. L 0 is
+  // an absent text. The characters end at the first zero byte.
+  void field(Text& value);
+  template <class... Fields>
+  void fields(Fields&... values) {
+    (field(values), ...);
+  }
+  void skipInt16() {
+    std::int16_t ignored = 0;
+    field(ignored);
+  }
+  void skipText() {
+    Text ignored;
+    field(ignored);
+  }
+
+  // Loads a contained record through the object's own loader.
+  template <class Object>
+  void child(Object& object) {
+    if (ok()) fail(object.loadRecord(stream_));
+  }
+
+ private:
+  // Reads exactly `count` bytes; a short read is a truncated stream (E_FAIL).
+  void raw(void* buffer, std::uint32_t count);
+
+  IStream* stream_;
+  HRESULT status_ = S_OK;
+  RecordVersion version_;
+  std::string scratch_;
+};
+
+class RecordWriter {
+ public:
+  static constexpr bool kLoading = false;
+
+  RecordWriter(IStream* stream, bool clearDirty) : stream_(stream), clearDirty_(clearDirty) {}
+
+  HRESULT status() const { return status_; }
+  bool ok() const { return succeeded(status_); }
+  void fail(HRESULT code) {
+    if (ok()) status_ = code;
+  }
+  IStream* stream() const { return stream_; }
+  bool clearDirty() const { return clearDirty_; }
+
+  void header(const RecordTags& tags);
+  const RecordVersion& version() const { return kWrittenVersion; }
+
+  // The writer always writes the newest layout.
+  template <class Read, class Fallback>
+  void since(int, Read write, Fallback) {
+    write();
+  }
+  template <class Step>
+  void below(int, Step) {}
+
+  void field(std::int16_t value) { raw(&value, sizeof value); }
+  void field(std::int32_t value) { raw(&value, sizeof value); }
+  void field(std::uint32_t value) { raw(&value, sizeof value); }
+  void field(const Text& value);
+  template <class... Fields>
+  void fields(const Fields&... values) {
+    (field(values), ...);
+  }
+  void skipInt16() {}
+  void skipText() {}
+
+  template <class Object>
+  void child(Object& object) {
+    if (ok()) fail(object.saveRecord(stream_, clearDirty_));
+  }
+
+ private:
+  void raw(const void* buffer, std::uint32_t count);
+
+  IStream* stream_;
+  bool clearDirty_;
+  HRESULT status_ = S_OK;
+  std::string scratch_;
+};
+
+}  // namespace pivora
