@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev
 )
 if [[ "${PIVORA_FUZZ:-0}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)
