@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "model/schema/type_info.h"
-#include "tools/core/text_presence.h"
 
 namespace pivora::cli {
 namespace {
@@ -100,7 +99,10 @@ class JsonWriter {
       case ValueType::Object:
         return objectOrNull(value);
       case ValueType::Text:
-        if (isTextAbsent(owner, member.dispid)) {
+        // Dispatch reads an absent text as empty; the stored field tells
+        // them apart, so a diff shows a value cleared to null.
+        if (const Text* stored = member.textField ? member.textField(owner) : nullptr;
+            stored && stored->absent()) {
           out_ += "null";
           return S_OK;
         }

@@ -15,10 +15,9 @@ Ref<IDispatch> newProjectRoot();
 // Loads the state file at `path` into a new root (LoadState through dispatch).
 HRESULT openProject(const std::string& path, Ref<IDispatch>& root, Failure& failure);
 
-// Writes the state to a temporary file beside `path` (SaveState through
-// dispatch) and then moves it over `path`, so a failed save leaves the old
-// file exactly as it was. The file keeps its permissions; a symbolic link
-// keeps pointing at the file it named.
+// Saves the state to `path` (SaveState through dispatch). The model writes a
+// new file beside it that replaces the old one only once complete, so a
+// failed save leaves the old file as it was.
 HRESULT saveProject(IDispatch* root, const std::string& path, Failure& failure);
 
 }  // namespace pivora::cli
