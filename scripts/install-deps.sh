@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev
+  qt6-base-dev qt6-webengine-dev fonts-dejavu-core
 )
 if [[ "${PIVORA_FUZZ:-0}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)
