@@ -1,6 +1,7 @@
 #include "model/persist/record_codec.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <string_view>
@@ -14,6 +15,27 @@ namespace {
 // A text is read in pieces of at most this size, so that a damaged length
 // never reserves more memory than the stream really delivers.
 constexpr std::uint32_t kTextPiece = 64 * 1024;
+// A menu repeats the same few texts ("Inherited", colours, alignments) in
+// every group and item. Texts just read are remembered here, so that a load
+// gives equal short texts one shared allocation, as new objects share their
+// defaults.
+Text sharedText(std::string_view bytes) {
+  constexpr std::size_t kSlots = 512;
+  constexpr std::size_t kLongest = 64;
+  thread_local std::array<Text, kSlots> recent;
+  if (bytes.size() > kLongest) return Text::fromBytes(bytes);
+  // Length and the first and last bytes tell the usual texts apart.
+  std::size_t hash = bytes.size();
+  if (!bytes.empty()) {
+    hash = hash * 131 + static_cast<unsigned char>(bytes.front());
+    hash = hash * 131 + static_cast<unsigned char>(bytes[bytes.size() / 2]);
+    hash = hash * 131 + static_cast<unsigned char>(bytes.back());
+  }
+  Text& slot = recent[hash % kSlots];
+  if (!slot.present() || slot.bytes() != bytes) slot = Text::fromBytes(bytes);
+  return slot;
+}
+
 }  // namespace
 
 bool RecordTags::accepts(std::uint32_t tag) const {
@@ -47,27 +69,53 @@ void RecordReader::field(Text& value) {
     value = Text();
     return;
   }
-  scratch_.clear();
-  for (std::uint32_t left = static_cast<std::uint32_t>(length); left > 0 && ok();) {
-    const std::uint32_t piece = std::min(left, kTextPiece);
-    const std::size_t at = scratch_.size();
-    scratch_.resize(at + piece);
-    raw(scratch_.data() + at, piece);
-    left -= piece;
+  // Most texts fit on the stack; longer ones grow piece by piece.
+  char small[256];
+  std::string_view characters;
+  if (length <= static_cast<std::int32_t>(sizeof small)) {
+    raw(small, static_cast<std::uint32_t>(length));
+    characters = std::string_view(small, static_cast<std::size_t>(length));
+  } else {
+    scratch_.clear();
+    for (std::uint32_t left = static_cast<std::uint32_t>(length); left > 0 && ok();) {
+      const std::uint32_t piece = std::min(left, kTextPiece);
+      const std::size_t at = scratch_.size();
+      scratch_.resize(at + piece);
+      raw(scratch_.data() + at, piece);
+      left -= piece;
+    }
+    characters = scratch_;
   }
   if (!ok()) return;
-  std::string_view characters(scratch_);
-  value = Text::fromBytes(characters.substr(0, characters.find('\0')));
+  value = sharedText(characters.substr(0, characters.find('\0')));
 }
 
 // ---- writing ----
 
-void RecordWriter::raw(const void* buffer, std::uint32_t count) {
-  if (!ok()) return;
+void RecordWriter::flush() {
+  if (!ok() || used_ == 0) return;
   std::uint32_t written = 0;
-  const HRESULT code = stream_->Write(buffer, count, &written);
+  const HRESULT code = stream_->Write(buffer_.data(), static_cast<std::uint32_t>(used_), &written);
   if (failed(code)) return fail(code);
-  if (written != count) fail(E_FAIL);
+  if (written != used_) return fail(E_FAIL);
+  used_ = 0;
+}
+
+void RecordWriter::raw(const void* bytes, std::size_t count) {
+  if (!ok()) return;
+  if (used_ + count > buffer_.size()) {
+    flush();
+    if (!ok()) return;
+    if (count > buffer_.size()) {
+      std::uint32_t written = 0;
+      const HRESULT code = stream_->Write(bytes, static_cast<std::uint32_t>(count), &written);
+      if (failed(code)) return fail(code);
+      if (written != count) fail(E_FAIL);
+      return;
+    }
+  }
+  std::memcpy(buffer_.data() + used_, bytes, count);
+  used_ += count;
 }
 
 void RecordWriter::header(const RecordTags& tags) {
@@ -76,20 +124,14 @@ void RecordWriter::header(const RecordTags& tags) {
 }
 
 void RecordWriter::field(const Text& value) {
-  if (!ok()) return;
   const std::string_view characters = value.bytes();
   if (characters.size() >= 0x7FFFFFFF) return fail(E_FAIL);
   const std::int32_t length = value.absent() ? 0 : static_cast<std::int32_t>(characters.size() + 1);
-  const std::int32_t check = ~length;
-  // One write per text: length, check, characters and the zero byte.
-  scratch_.resize(8 + static_cast<std::size_t>(length));
-  std::memcpy(scratch_.data(), &length, 4);
-  std::memcpy(scratch_.data() + 4, &check, 4);
-  if (length > 0) {
-    std::memcpy(scratch_.data() + 8, characters.data(), characters.size());
-    scratch_[8 + characters.size()] = '\0';
-  }
-  raw(scratch_.data(), static_cast<std::uint32_t>(scratch_.size()));
+  const std::int32_t lengthAndCheck[2] = {length, ~length};
+  raw(lengthAndCheck, sizeof lengthAndCheck);
+  if (length == 0) return;
+  raw(characters.data(), characters.size());
+  raw("", 1);
 }
 
 }  // namespace pivora

@@ -7,6 +7,7 @@
 // Both keep the first failure: once a step fails every later step does
 // nothing, so a field list runs straight through and the caller looks at
 // status() at the end.
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -107,12 +108,10 @@ class RecordWriter {
 
   RecordWriter(IStream* stream, bool clearDirty) : stream_(stream), clearDirty_(clearDirty) {}
 
-  HRESULT status() const { return status_; }
   bool ok() const { return succeeded(status_); }
   void fail(HRESULT code) {
     if (ok()) status_ = code;
   }
-  IStream* stream() const { return stream_; }
   bool clearDirty() const { return clearDirty_; }
 
   void header(const RecordTags& tags);
@@ -139,16 +138,27 @@ class RecordWriter {
 
   template <class Object>
   void child(Object& object) {
+    flush();
     if (ok()) fail(object.saveRecord(stream_, clearDirty_));
   }
 
+  // Hands the collected bytes to the stream; the status then tells whether
+  // the whole record was written.
+  HRESULT finish() {
+    flush();
+    return status_;
+  }
+
  private:
-  void raw(const void* buffer, std::uint32_t count);
+  // Fields collect here and reach the stream in few writes.
+  void raw(const void* bytes, std::size_t count);
+  void flush();
 
   IStream* stream_;
   bool clearDirty_;
   HRESULT status_ = S_OK;
-  std::string scratch_;
+  std::array<char, 2048> buffer_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace pivora

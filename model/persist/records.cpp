@@ -289,8 +289,9 @@ HRESULT saveWith(IStream* stream, bool clearDirty, const RecordTags& tags, Objec
     RecordWriter io(stream, clearDirty);
     io.header(tags);
     fields(io);
-    if (io.ok() && clearDirty) object.setDirty(false);
-    return io.status();
+    const HRESULT code = io.finish();
+    if (succeeded(code) && clearDirty) object.setDirty(false);
+    return code;
   } catch (const std::bad_alloc&) {
     return E_OUTOFMEMORY;
   }

@@ -16,7 +16,7 @@ std::string writeText(const Text& text) {
   Ref<MemoryStream> stream = MemoryStream::create();
   RecordWriter writer(stream.get(), false);
   writer.field(text);
-  EXPECT_EQ(writer.status(), S_OK);
+  EXPECT_EQ(writer.finish(), S_OK);
   return stream->bytes();
 }
 
