@@ -76,43 +76,46 @@ HRESULT lookUp(IDispatch* object, const InterfaceInfo* info, std::string_view na
   return code;
 }
 
-// Applies one segment to `object`.
-HRESULT step(IDispatch* object, const Segment& segment, Variant& result, Failure& failure) {
-  const InterfaceInfo* info = interfaceOf(object);
-  std::int32_t dispid = DISPID_UNKNOWN;
-  HRESULT code = lookUp(object, info, segment.name, dispid, failure);
-  if (failed(code)) return code;
-  const MemberInfo* member = info ? info->findDispid(dispid) : nullptr;
-  const std::vector<Variant> args = toVariants(segment.args);
-
-  if (member && member->isProperty() && !args.empty()) {
-    // A property with arguments: index its value through the default member.
-    Variant holder;
-    code = object->Invoke(dispid, DISPATCH_PROPERTYGET, {}, &holder);
-    if (failed(code)) {
-      failure = failureFrom(code, kindOf(info));
-      return code;
-    }
-    IDispatch* inner = holder.isObject() ? holder.dispatch() : nullptr;
-    if (!inner) {
-      failure = failureFrom(DISP_E_BADPARAMCOUNT, kindOf(info), quoted(member->name) + " takes no arguments.");
-      return failure.code;
-    }
-    const InterfaceInfo* innerInfo = interfaceOf(inner);
-    code = inner->Invoke(DISPID_VALUE, kReadFlags, args, &result);
-    if (failed(code)) {
-      const MemberInfo* fallback = innerInfo ? innerInfo->findDispid(DISPID_VALUE) : nullptr;
-      std::string text = code == DISP_E_MEMBERNOTFOUND
-                             ? quoted(member->name) + " takes no arguments."
-                             : callFailureText(code, fallback, fallback ? fallback->name : "");
-      failure = failureFrom(code, kindOf(innerInfo), std::move(text));
-    }
+// Reads a property written with arguments: they index its value through
+// that value's default member, as `Groups(0)` is `Groups.Item(0)`.
+HRESULT indexProperty(IDispatch* object, const InterfaceInfo* info, const MemberInfo& member,
+                      std::span<const Variant> args, Variant& result, Failure& failure) {
+  Variant holder;
+  HRESULT code = object->Invoke(member.dispid, DISPATCH_PROPERTYGET, {}, &holder);
+  if (failed(code)) {
+    failure = failureFrom(code, kindOf(info));
     return code;
   }
+  IDispatch* inner = holder.isObject() ? holder.dispatch() : nullptr;
+  if (!inner) {
+    failure = failureFrom(DISP_E_BADPARAMCOUNT, kindOf(info), quoted(member.name) + " takes no arguments.");
+    return failure.code;
+  }
+  const InterfaceInfo* innerInfo = interfaceOf(inner);
+  code = inner->Invoke(DISPID_VALUE, kReadFlags, args, &result);
+  if (failed(code)) {
+    const MemberInfo* fallback = innerInfo ? innerInfo->findDispid(DISPID_VALUE) : nullptr;
+    std::string text = fallback ? callFailureText(code, fallback, fallback->name)
+                                : quoted(member.name) + " takes no arguments.";
+    failure = failureFrom(code, kindOf(innerInfo), std::move(text));
+  }
+  return code;
+}
+
+// Reads or calls the member `name` of `object`.
+HRESULT invokeMember(IDispatch* object, std::string_view name, std::span<const Variant> args,
+                     Variant& result, Failure& failure) {
+  const InterfaceInfo* info = interfaceOf(object);
+  std::int32_t dispid = DISPID_UNKNOWN;
+  HRESULT code = lookUp(object, info, name, dispid, failure);
+  if (failed(code)) return code;
+  const MemberInfo* member = info ? info->findDispid(dispid) : nullptr;
+  if (member && member->isProperty() && !args.empty())
+    return indexProperty(object, info, *member, args, result, failure);
 
   code = object->Invoke(dispid, kReadFlags, args, &result);
   if (failed(code)) {
-    failure = failureFrom(code, kindOf(info), callFailureText(code, member, segment.name));
+    failure = failureFrom(code, kindOf(info), callFailureText(code, member, name));
     return code;
   }
   // An object member that gives none (an item without a nested group, a
@@ -141,7 +144,7 @@ HRESULT walk(IDispatch* object, std::span<const Segment> segments, Variant& resu
     IDispatch* target = targetOf(current, segments, i, failure);
     if (!target) return failure.code;
     Variant next;
-    const HRESULT code = step(target, segments[i], next, failure);
+    const HRESULT code = invokeMember(target, segments[i].name, toVariants(segments[i].args), next, failure);
     if (failed(code)) return code;
     current = std::move(next);
   }
@@ -202,14 +205,7 @@ HRESULT assignPath(IDispatch* object, const Path& path, const Value& value, Fail
 
 HRESULT invokeByName(IDispatch* object, std::string_view name, std::span<const Variant> args,
                      Variant& result, Failure& failure) {
-  const InterfaceInfo* info = interfaceOf(object);
-  std::int32_t dispid = DISPID_UNKNOWN;
-  HRESULT code = lookUp(object, info, name, dispid, failure);
-  if (failed(code)) return code;
-  code = object->Invoke(dispid, kReadFlags, args, &result);
-  if (failed(code))
-    failure = failureFrom(code, kindOf(info), callFailureText(code, info ? info->findDispid(dispid) : nullptr, name));
-  return code;
+  return invokeMember(object, name, args, result, failure);
 }
 
 }  // namespace pivora::cli
