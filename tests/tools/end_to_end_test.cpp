@@ -231,6 +231,13 @@ TEST_F(PivoraProgram, FilesThatCannotBeUsedAreReportedAndNotTouched) {
   EXPECT_EQ(missing.err.rfind("pivora: 0x", 0), 0u);
   EXPECT_FALSE(fs::exists(dir / "none"));
   EXPECT_EQ(run({"get", (dir / "absent.pvs").string(), "BorderSize"}).status, 1);
+
+  // A name in another encoding would be saved under a different name.
+  const std::string latin1 = (dir / "caf\xe9.pvs").string();
+  const Outcome unnamed = run({"new", latin1});
+  EXPECT_EQ(unnamed.status, 1);
+  EXPECT_EQ(unnamed.err, "pivora: 0x80070057 pivora: The file name is not valid UTF-8. (at " + latin1 + ")\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(PivoraProgram, SavingKeepsPermissionsAndSymbolicLinks) {

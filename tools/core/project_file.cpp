@@ -1,5 +1,6 @@
 #include "tools/core/project_file.h"
 
+#include "model/base/codepage.h"
 #include "model/objects/process_settings.h"
 #include "model/objects/root.h"
 #include "tools/core/evaluator.h"
@@ -9,6 +10,13 @@ namespace {
 
 HRESULT callWithFile(IDispatch* root, const char* operation, const std::string& file,
                      Failure& failure) {
+  // The model takes file names as text and writes them back as UTF-8; any
+  // other bytes would name a different file.
+  if (!isValidUtf8(file)) {
+    failure = failureFrom(E_INVALIDARG, kClientSource, "The file name is not valid UTF-8.");
+    failure.where = file;
+    return failure.code;
+  }
   const Variant argument = Variant::fromText(WideText::fromUtf8(file));
   Variant ignored;
   const HRESULT code = invokeByName(root, operation, {&argument, 1}, ignored, failure);
