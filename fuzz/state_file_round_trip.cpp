@@ -41,4 +41,18 @@ bool stateFileRoundTripHolds(const std::uint8_t* data, std::size_t size) {
   return reload(first, second) && first == second;
 }
 
+void createProcessDefaults() {
+  Ref<QVPivora> root = QVPivora::create();
+  Ref<QVPivoraGroup> group;
+  Ref<QVPivoraItem> item;
+  Ref<QVPivoraGroup> nested;
+  (void)root->groups()->Add(Variant(), group.put());
+  (void)group->items()->Add(Variant(), item.put());
+  (void)item->AddGroup(nested.put());
+  Ref<MemoryStream> out = MemoryStream::create();
+  (void)saveStateTo(*root, out.get());
+  std::string saved;
+  (void)reload(out->bytes(), saved);
+}
+
 }  // namespace pivora::fuzz

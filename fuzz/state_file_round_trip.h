@@ -13,4 +13,9 @@ namespace pivora::fuzz {
 // a hang or unbounded memory.
 bool stateFileRoundTripHolds(const std::uint8_t* data, std::size_t size);
 
+// Creates every object kind once, so that the model's process-wide defaults
+// exist before the first input: the leak check then sees only what one
+// input leaves behind.
+void createProcessDefaults();
+
 }  // namespace pivora::fuzz
