@@ -93,7 +93,8 @@ void RecordReader::field(Text& value) {
 // ---- writing ----
 
 void RecordWriter::flush() {
-  if (!ok() || used_ == 0) return;
+  if (!ok()) used_ = 0;
+  if (used_ == 0) return;
   std::uint32_t written = 0;
   const HRESULT code = stream_->Write(buffer_.data(), static_cast<std::uint32_t>(used_), &written);
   if (failed(code)) return fail(code);
@@ -101,37 +102,23 @@ void RecordWriter::flush() {
   used_ = 0;
 }
 
-void RecordWriter::raw(const void* bytes, std::size_t count) {
+void RecordWriter::rawBeyondBuffer(const void* bytes, std::size_t count) {
+  flush();
   if (!ok()) return;
-  if (used_ + count > buffer_.size()) {
-    flush();
-    if (!ok()) return;
-    if (count > buffer_.size()) {
-      std::uint32_t written = 0;
-      const HRESULT code = stream_->Write(bytes, static_cast<std::uint32_t>(count), &written);
-      if (failed(code)) return fail(code);
-      if (written != count) fail(E_FAIL);
-      return;
-    }
+  if (count <= buffer_.size()) {
+    std::memcpy(buffer_.data(), bytes, count);
+    used_ = count;
+    return;
   }
-  std::memcpy(buffer_.data() + used_, bytes, count);
-  used_ += count;
+  std::uint32_t written = 0;
+  const HRESULT code = stream_->Write(bytes, static_cast<std::uint32_t>(count), &written);
+  if (failed(code)) return fail(code);
+  if (written != count) fail(E_FAIL);
 }
 
 void RecordWriter::header(const RecordTags& tags) {
   field(tags.written);
   fields(kWrittenVersion.major, kWrittenVersion.minor, kWrittenVersion.build);
-}
-
-void RecordWriter::field(const Text& value) {
-  const std::string_view characters = value.bytes();
-  if (characters.size() >= 0x7FFFFFFF) return fail(E_FAIL);
-  const std::int32_t length = value.absent() ? 0 : static_cast<std::int32_t>(characters.size() + 1);
-  const std::int32_t lengthAndCheck[2] = {length, ~length};
-  raw(lengthAndCheck, sizeof lengthAndCheck);
-  if (length == 0) return;
-  raw(characters.data(), characters.size());
-  raw("", 1);
 }
 
 }  // namespace pivora

@@ -9,6 +9,7 @@
 // status() at the end.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -128,7 +129,16 @@ class RecordWriter {
   void field(std::int16_t value) { raw(&value, sizeof value); }
   void field(std::int32_t value) { raw(&value, sizeof value); }
   void field(std::uint32_t value) { raw(&value, sizeof value); }
-  void field(const Text& value);
+  void field(const Text& value) {
+    const std::string_view characters = value.bytes();
+    if (characters.size() >= 0x7FFFFFFF) return fail(E_FAIL);
+    const std::int32_t length = value.absent() ? 0 : static_cast<std::int32_t>(characters.size() + 1);
+    const std::int32_t lengthAndCheck[2] = {length, ~length};
+    raw(lengthAndCheck, sizeof lengthAndCheck);
+    if (length == 0) return;
+    raw(characters.data(), characters.size());
+    raw("", 1);
+  }
   template <class... Fields>
   void fields(const Fields&... values) {
     (field(values), ...);
@@ -150,8 +160,17 @@ class RecordWriter {
   }
 
  private:
-  // Fields collect here and reach the stream in few writes.
-  void raw(const void* bytes, std::size_t count);
+  // Fields collect here and reach the stream in few writes. After a failure
+  // the buffer may still fill, but it is never written.
+  void raw(const void* bytes, std::size_t count) {
+    if (used_ + count <= buffer_.size()) {
+      std::memcpy(buffer_.data() + used_, bytes, count);
+      used_ += count;
+    } else {
+      rawBeyondBuffer(bytes, count);
+    }
+  }
+  void rawBeyondBuffer(const void* bytes, std::size_t count);
   void flush();
 
   IStream* stream_;
