@@ -56,7 +56,13 @@ HRESULT FileReplacement::begin(const std::string& target) {
       if (errno == EEXIST || errno == EINTR) continue;
       return E_FAIL;
     }
-    if (exists && S_ISREG(existing.st_mode)) (void)::fchmod(descriptor, existing.st_mode & 07777);
+    if (exists && S_ISREG(existing.st_mode)) {
+      // The new file takes the old one's owner (where allowed) and mode.
+      const int ownerKept = ::fchown(descriptor, existing.st_uid, existing.st_gid);
+      const int modeKept = ::fchmod(descriptor, existing.st_mode & 07777);
+      (void)ownerKept;
+      (void)modeKept;
+    }
     temporary_ = std::move(candidate);
     stream_ = FileStream::overDescriptor(descriptor);
     return S_OK;

@@ -260,5 +260,18 @@ TEST(StateFile, SaveKeepsPermissionsAndFollowsLinks) {
   EXPECT_EQ(entriesIn(folder.path()), 2u);
 }
 
+TEST(StateFile, SaveKeepsTheOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file away";
+  TempFolder folder;
+  const std::string path = folder.file("theirs.pvs");
+  ASSERT_EQ(sampleRoot(1)->SaveState(name(path)), S_OK);
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4321), 0);
+  ASSERT_EQ(sampleRoot(2)->SaveState(name(path)), S_OK);
+  struct stat saved {};
+  ASSERT_EQ(::stat(path.c_str(), &saved), 0);
+  EXPECT_EQ(saved.st_uid, 4321u);
+  EXPECT_EQ(saved.st_gid, 4321u);
+}
+
 }  // namespace
 }  // namespace pivora::testing
