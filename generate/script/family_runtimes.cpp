@@ -1,13 +1,32 @@
-// The runtimes of the three browser families. Each body is still to be
-// written; until then a family's script is its frame alone. A runtime may
-// move to its own file (script/internet_explorer_runtime.cpp, ...) when it
-// is written.
+// The runtimes of the three browser families: one order of pieces, each
+// piece written for the family at hand (popup_runtime.h).
 #include "generate/script/client_script.h"
+#include "generate/script/popup_runtime.h"
 
 namespace pivora {
+namespace {
 
-void writeInternetExplorerRuntime(const GenerationContext&, TextBuilder&) {}
-void writeMozillaRuntime(const GenerationContext&, TextBuilder&) {}
-void writeOperaRuntime(const GenerationContext&, TextBuilder&) {}
+void writeRuntime(const GenerationContext& context, TextBuilder& out) {
+  RuntimeWriter w(context, out);
+  writePopupState(w);
+  writeTimers(w);
+  writeShowAndHide(w);
+  writeHighlight(w);
+  writeSelectBoxHiding(w);
+  writePlacement(w);
+  writeOverlayFrame(w);
+  writeEdgeCorrections(w);
+  writeEffects(w);
+  writeShadows(w);
+  writeShowInFrameAndRefresh(w);
+  writeScrolling(w);
+  writePageHooks(w);
+}
+
+}  // namespace
+
+void writeInternetExplorerRuntime(const GenerationContext& context, TextBuilder& out) { writeRuntime(context, out); }
+void writeMozillaRuntime(const GenerationContext& context, TextBuilder& out) { writeRuntime(context, out); }
+void writeOperaRuntime(const GenerationContext& context, TextBuilder& out) { writeRuntime(context, out); }
 
 }  // namespace pivora

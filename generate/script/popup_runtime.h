@@ -1,0 +1,24 @@
+#pragma once
+// The pieces of the client runtime, in the order a script carries them
+// (family_runtimes.cpp puts them together). Each piece writes the functions
+// of one concern for every family; where the families differ, the piece
+// says so in place.
+#include "generate/script/runtime_writer.h"
+
+namespace pivora {
+
+void writePopupState(RuntimeWriter& w);           // the global variables
+void writeTimers(RuntimeWriter& w);               // T, ST
+void writeShowAndHide(RuntimeWriter& w);          // Show, Hide, HideNow
+void writeHighlight(RuntimeWriter& w);            // HiI, NHM, DiI
+void writeSelectBoxHiding(RuntimeWriter& w);      // HideSelectBox (IE with its body, the others empty)
+void writePlacement(RuntimeWriter& w);            // SP, HP
+void writeOverlayFrame(RuntimeWriter& w);         // IFS (IE)
+void writeEdgeCorrections(RuntimeWriter& w);      // CR, CL, CB, CA
+void writeEffects(RuntimeWriter& w);              // FI, FO, PixI, PixO, ScI (IE)
+void writeShadows(RuntimeWriter& w);              // MS, DiS, HiS, DeS (IE)
+void writeShowInFrameAndRefresh(RuntimeWriter& w);  // ShowInFrame, Refresh
+void writeScrolling(RuntimeWriter& w);            // ScrD, ScrU, SScr, HScr, HiScr, DiScr, ScrMO
+void writePageHooks(RuntimeWriter& w);            // MenuBarInit, the load and resize registration
+
+}  // namespace pivora

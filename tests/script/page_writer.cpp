@@ -1,0 +1,119 @@
+// Writes the pages the browser tests drive: for each scenario and browser
+// family one HTML page made of the generated style sheet, client script and
+// markup, with page elements that open the groups through Show and Hide the
+// way page authors do.
+//
+//   script_page_writer FOLDER
+//
+// Pages are named SCENARIO-TYPE.html. Opera's runtime measures the window
+// through document.body, as Opera does, so its pages are in quirks mode.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "generate/generators.h"
+#include "model/objects/root.h"
+
+namespace pivora {
+namespace {
+
+Text T(const std::string& utf8) { return Text::fromBytes(utf8); }
+
+QVPivoraGroup* addGroup(QVPivora& root, const char* id) {
+  Ref<QVPivoraGroup> group;
+  root.groups()->Add(Variant::missing(), group.put());
+  group->mutableValues().ID = T(id);
+  return group.get();
+}
+
+QVPivoraItem* addItem(QVPivoraGroup& group, const std::string& caption) {
+  Ref<QVPivoraItem> item;
+  group.items()->Add(Variant::missing(), item.put());
+  item->mutableValues().Caption = T(caption);
+  item->mutableValues().URL = T("#" + caption);
+  return item.get();
+}
+
+// File: Open, Recent > (One, Two, Three), a divider, Exit. Long: 60 items.
+Ref<QVPivora> buildMenu() {
+  Ref<QVPivora> root = QVPivora::create();
+  root->menuBar()->mutableValues().DisplayMode = qvPivoraDisplayModeNone;
+  auto& v = root->mutableValues();
+  v.ScrollEnabled = VARIANT_TRUE;
+  v.ShowTimer = 300;
+  v.HideTimer = 400;
+  v.SelectedColor = T("#0a246a");
+  v.SelectedTextColor = T("#ffffff");
+  v.BackgroundColor = T("#d4d0c8");
+
+  QVPivoraGroup* file = addGroup(*root, "File");
+  addItem(*file, "Open");
+  Ref<QVPivoraGroup> recent;
+  addItem(*file, "Recent files")->AddGroup(recent.put());
+  for (const char* caption : {"One", "Two", "Three"}) addItem(*recent, caption);
+  addItem(*file, "")->mutableValues().Style = qvPivoraStyleDivider;
+  addItem(*file, "Exit");
+
+  QVPivoraGroup* longGroup = addGroup(*root, "Long");
+  for (int i = 1; i <= 60; ++i) addItem(*longGroup, "Entry " + std::to_string(i));
+  return root;
+}
+
+std::string utf8(const WideText& text) { return text.toUtf8(); }
+
+void writePage(const std::filesystem::path& file, QVPivora& root, std::int32_t type) {
+  WideText style, script, markup;
+  root.GenerateStyleSheet(&style);
+  root.GenerateJavaScript(type, &script);
+  root.GeneratePivora(type, &markup);
+  const bool quirks = type == 7 || type == 8 || type == 10;
+  const auto source = [](const char* id, const char* group, const char* side, const char* place) {
+    return std::string("<a id=\"") + id + "\" href=\"#\" style=\"position:absolute;" + place +
+           "\" onmouseover=\"qvpvShow('" + group + "','" + id + "','" + side +
+           "')\" onmouseout=\"qvpvHide()\">" + id + "</a>\n";
+  };
+  std::ofstream page(file, std::ios::binary);
+  page << (quirks ? "" : "<!DOCTYPE html>\n") << "<html><head><meta charset=\"utf-8\">\n<style type=\"text/css\">"
+       << utf8(style) << "</style>\n<script type=\"text/javascript\">" << utf8(script)
+       << "</script>\n</head>\n<body style=\"margin:0px\">\n"
+       // The first source sits in a positioned box, so its offsets add up.
+       << "<div style=\"position:absolute;left:60px;top:80px;padding:20px\">"
+       << source("src", "File", "below", "left:20px;top:20px") << "</div>\n"
+       << source("srcRight", "File", "below", "right:0px;top:150px")
+       << source("srcSide", "File", "right", "right:0px;top:300px")
+       << source("srcBottom", "File", "below", "left:300px;bottom:4px")
+       << source("srcLong", "Long", "below", "left:480px;top:10px") << utf8(markup) << "\n</body></html>\n";
+}
+
+}  // namespace
+}  // namespace pivora
+
+int main(int argc, char** argv) {
+  using namespace pivora;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: script_page_writer FOLDER\n");
+    return 2;
+  }
+  installGenerators();
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+
+  struct Scenario {
+    const char* name;
+    void (*apply)(QVPivora&);
+  };
+  const Scenario scenarios[] = {
+      {"basic", [](QVPivora&) {}},
+      {"stay-open", [](QVPivora& r) { r.mutableValues().HideOnMouseOut = VARIANT_FALSE; }},
+      {"horizontal", [](QVPivora& r) { r.mutableValues().PopupMode = qvPivoraPopupModeHorizontal; }},
+  };
+  for (const Scenario& scenario : scenarios) {
+    for (const std::int32_t type : {5, 6, 10}) {
+      Ref<QVPivora> root = buildMenu();
+      scenario.apply(*root);
+      writePage(folder / (std::string(scenario.name) + "-" + std::to_string(type) + ".html"), *root, type);
+    }
+  }
+  return 0;
+}
