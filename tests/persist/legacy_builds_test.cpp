@@ -25,7 +25,6 @@ LegacyTree sampleTree() {
   return tree;
 }
 
-Variant text(const char* utf8) { return Variant::fromText(WideText::fromUtf8(utf8)); }
 Variant number(std::int32_t value) { return Variant::fromInt32(value); }
 Variant boolean(std::int16_t value) { return Variant::fromVariantBool(value); }
 

@@ -1,15 +1,16 @@
 #pragma once
 // Helpers of the persistence tests: saving and loading through memory, and
-// a temporary folder that is removed afterwards.
+// a temporary folder that is removed afterwards (the model tests' fixture
+// adds groups, items and nested groups).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "model/objects/process_settings.h"
 #include "model/objects/root.h"
 #include "model/persist/memory_stream.h"
 #include "model/persist/state_file.h"
+#include "tests/model/model_fixture.h"
 
 namespace pivora::testing {
 
@@ -42,17 +43,6 @@ inline Ref<QVPivora> loadedRoot(const std::string& bytes) {
   return root;
 }
 
-// Keeps the process-wide limits as a test found them.
-class LimitsGuard {
- public:
-  LimitsGuard() : saved_(modelLimits()) {}
-  explicit LimitsGuard(const ModelLimits& limits) : LimitsGuard() { setModelLimits(limits); }
-  ~LimitsGuard() { setModelLimits(saved_); }
-
- private:
-  ModelLimits saved_;
-};
-
 // A fresh folder under the system's temporary folder.
 class TempFolder {
  public:
@@ -72,21 +62,5 @@ class TempFolder {
  private:
   std::string path_;
 };
-
-inline Ref<QVPivoraGroup> addGroup(QVPivora& root) {
-  Ref<QVPivoraGroup> group;
-  EXPECT_EQ(root.groups()->Add(Variant(), group.put()), S_OK);
-  return group;
-}
-inline Ref<QVPivoraItem> addItem(QVPivoraGroup& group) {
-  Ref<QVPivoraItem> item;
-  EXPECT_EQ(group.items()->Add(Variant(), item.put()), S_OK);
-  return item;
-}
-inline Ref<QVPivoraGroup> addNested(QVPivoraItem& item) {
-  Ref<QVPivoraGroup> group;
-  EXPECT_EQ(item.AddGroup(group.put()), S_OK);
-  return group;
-}
 
 }  // namespace pivora::testing

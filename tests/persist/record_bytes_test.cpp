@@ -124,9 +124,9 @@ TEST(RecordBytes, ReadersAcceptExactlyTheirOwnTags) {
 
 TEST(RecordBytes, SavingWithClearDirtyCleansTheWholeTree) {
   Ref<QVPivora> root = QVPivora::create();
-  Ref<QVPivoraGroup> group = addGroup(*root);
-  Ref<QVPivoraItem> item = addItem(*group);
-  Ref<QVPivoraGroup> nested = addNested(*item);
+  Ref<QVPivoraGroup> group = addGroup(root->groups());
+  Ref<QVPivoraItem> item = addItem(group.get());
+  Ref<QVPivoraGroup> nested = addNested(item.get());
   ASSERT_EQ(root->put_ZIndex(5), S_OK);
   ASSERT_EQ(root->itemFont()->put_PaddingTop(1), S_OK);
   ASSERT_EQ(root->menuBar()->put_AbsoluteTop(1), S_OK);

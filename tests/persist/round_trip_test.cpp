@@ -13,25 +13,25 @@ namespace pivora::testing {
 namespace {
 
 // A root with an object of every kind in every position a record can hold.
-struct Tree {
+struct StoredTree {
   Ref<QVPivora> root;
   Ref<QVPivoraGroup> group, secondGroup, nested;
   Ref<QVPivoraItem> item, secondItem, nestedItem;
 
-  static Tree build() {
-    Tree t;
+  static StoredTree build() {
+    StoredTree t;
     t.root = QVPivora::create();
-    t.group = addGroup(*t.root);
-    t.item = addItem(*t.group);
-    t.secondItem = addItem(*t.group);
-    t.nested = addNested(*t.item);
-    t.nestedItem = addItem(*t.nested);
-    t.secondGroup = addGroup(*t.root);
+    t.group = addGroup(t.root->groups());
+    t.item = addItem(t.group.get());
+    t.secondItem = addItem(t.group.get());
+    t.nested = addNested(t.item.get());
+    t.nestedItem = addItem(t.nested.get());
+    t.secondGroup = addGroup(t.root->groups());
     return t;
   }
   // The same positions in a loaded root.
-  static Tree find(const Ref<QVPivora>& root) {
-    Tree t;
+  static StoredTree find(const Ref<QVPivora>& root) {
+    StoredTree t;
     t.root = root;
     if (root->groups()->count() != 2) return t;
     t.group = Ref<QVPivoraGroup>(root->groups()->at(0));
@@ -104,7 +104,7 @@ void expectSameStoredValues(PropertyObject& expected, PropertyObject& actual) {
 }
 
 TEST(RoundTrip, EveryStoredPropertyOfEveryObjectSurvives) {
-  Tree original = Tree::build();
+  StoredTree original = StoredTree::build();
   int seed = 0;
   for (PropertyObject* object : original.objects()) fillDistinct(*object, ++seed);
 #define QV_SETTING(Name, Default) \
@@ -113,7 +113,7 @@ TEST(RoundTrip, EveryStoredPropertyOfEveryObjectSurvives) {
 #undef QV_SETTING
   original.root->reserved() = {-3, 123456, Text::fromBytes("kept")};
 
-  Tree loaded = Tree::find(loadedRoot(saveState(*original.root)));
+  StoredTree loaded = StoredTree::find(loadedRoot(saveState(*original.root)));
   ASSERT_TRUE(loaded.nestedItem) << "the tree's shape did not survive";
   const std::vector<PropertyObject*> want = original.objects(), got = loaded.objects();
   for (std::size_t i = 0; i < want.size(); ++i) expectSameStoredValues(*want[i], *got[i]);
@@ -137,7 +137,7 @@ TEST(RoundTrip, NewRootComesBackEqualAndSavesTheSameBytes) {
 }
 
 TEST(RoundTrip, AbsentAndEmptyTextsStayApart) {
-  Tree t = Tree::build();
+  StoredTree t = StoredTree::build();
   t.root->mutableValues().ClearPixelImage = Text::fromBytes("");
   t.root->mutableValues().GroupSelected = Text();
   t.root->mutableProjectSettings().LoaderFile = Text();
@@ -146,7 +146,7 @@ TEST(RoundTrip, AbsentAndEmptyTextsStayApart) {
   t.nested->mutableValues().ID = Text();
   t.root->itemFont()->mutableValues().Family = Text();
 
-  Tree loaded = Tree::find(loadedRoot(saveState(*t.root)));
+  StoredTree loaded = StoredTree::find(loadedRoot(saveState(*t.root)));
   ASSERT_TRUE(loaded.nestedItem);
   auto present = [](const Text& text) { return text.present(); };
   EXPECT_TRUE(present(loaded.root->values().ClearPixelImage));
@@ -159,11 +159,11 @@ TEST(RoundTrip, AbsentAndEmptyTextsStayApart) {
 }
 
 TEST(RoundTrip, ValuesTheSettersRejectLoadAsStored) {
-  Tree t = Tree::build();
+  StoredTree t = StoredTree::build();
   t.group->mutableValues().ID = Text::fromBytes("has space");
   t.root->mutableValues().BorderSize = 9;
   t.item->mutableValues().Enabled = 5;  // a boolean keeps its stored value
-  Tree loaded = Tree::find(loadedRoot(saveState(*t.root)));
+  StoredTree loaded = StoredTree::find(loadedRoot(saveState(*t.root)));
   ASSERT_TRUE(loaded.group);
   EXPECT_TRUE(loaded.group->values().ID.equals("has space"));
   EXPECT_EQ(loaded.root->values().BorderSize, 9);
@@ -183,10 +183,10 @@ TEST(RoundTrip, UserDataTravelsOnlyAsANonEmptyText) {
       {"nothing", Variant(), false},
   };
   for (const Case& c : cases) {
-    Tree t = Tree::build();
+    StoredTree t = StoredTree::build();
     ASSERT_EQ(t.group->put_UserData(c.value), S_OK);
     ASSERT_EQ(t.nestedItem->put_UserData(c.value), S_OK);
-    Tree loaded = Tree::find(loadedRoot(saveState(*t.root)));
+    StoredTree loaded = StoredTree::find(loadedRoot(saveState(*t.root)));
     ASSERT_TRUE(loaded.nestedItem) << c.what;
     for (AutomationObject* object : {static_cast<AutomationObject*>(loaded.group.get()),
                                      static_cast<AutomationObject*>(loaded.nestedItem.get())}) {
@@ -224,19 +224,19 @@ TEST(RoundTrip, RootKeepsWhatTheFileDoesNotHold) {
 
 TEST(RoundTrip, GroupCounterContinuesAfterALoad) {
   Ref<QVPivora> root = QVPivora::create();
-  for (int i = 0; i < 3; ++i) addGroup(*root);
+  for (int i = 0; i < 3; ++i) addGroup(root->groups());
   ASSERT_EQ(root->groups()->Remove(Variant::fromInt32(0)), S_OK);
   Ref<QVPivora> loaded = loadedRoot(saveState(*root));
-  Ref<QVPivoraGroup> next = addGroup(*loaded);
+  Ref<QVPivoraGroup> next = addGroup(loaded->groups());
   EXPECT_TRUE(next->values().ID.equals("Root_3"));
 }
 
 // A load replaces the tree: old groups leave it, the fonts and the menu bar
 // stay the same objects.
 TEST(RoundTrip, LoadReplacesTheTreeInPlace) {
-  Tree source = Tree::build();
-  Tree target = Tree::build();
-  addGroup(*target.root);
+  StoredTree source = StoredTree::build();
+  StoredTree target = StoredTree::build();
+  addGroup(target.root->groups());
   QVPivoraFont* itemFont = target.root->itemFont();
   QVPivoraMenuBar* menuBar = target.root->menuBar();
   ASSERT_EQ(loadState(*target.root, saveState(*source.root)), S_OK);
@@ -248,14 +248,14 @@ TEST(RoundTrip, LoadReplacesTheTreeInPlace) {
 
 // Loading an item record gives the item exactly the nested group it holds.
 TEST(RoundTrip, ItemRecordReplacesTheNestedGroup) {
-  Tree t = Tree::build();
+  StoredTree t = StoredTree::build();
   Ref<MemoryStream> withGroup = MemoryStream::create();
   ASSERT_EQ(t.item->saveRecord(withGroup.get(), false), S_OK);
   Ref<MemoryStream> withoutGroup = MemoryStream::create();
   ASSERT_EQ(t.secondItem->saveRecord(withoutGroup.get(), false), S_OK);
 
-  Ref<QVPivoraItem> target = addItem(*t.secondGroup);
-  Ref<QVPivoraGroup> old = addNested(*target);
+  Ref<QVPivoraItem> target = addItem(t.secondGroup.get());
+  Ref<QVPivoraGroup> old = addNested(target.get());
   Ref<MemoryStream> in = MemoryStream::create(withGroup->bytes());
   ASSERT_EQ(target->loadRecord(in.get()), S_OK);
   ASSERT_NE(target->group(), nullptr);
@@ -268,7 +268,7 @@ TEST(RoundTrip, ItemRecordReplacesTheNestedGroup) {
 }
 
 TEST(RoundTrip, PersistStreamInterfaceForwardsToTheRecords) {
-  Tree t = Tree::build();
+  StoredTree t = StoredTree::build();
   ASSERT_EQ(t.group->put_Caption(WideText::fromUtf8("Edit")), S_OK);
   Ref<IPersistStream> persist;
   ASSERT_EQ(t.group->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(persist.put())), S_OK);
@@ -283,7 +283,7 @@ TEST(RoundTrip, PersistStreamInterfaceForwardsToTheRecords) {
   ASSERT_EQ(persist->Save(stream.get(), true), S_OK);
   EXPECT_EQ(persist->IsDirty(), S_FALSE);
 
-  Ref<QVPivoraGroup> copy = addGroup(*t.root);
+  Ref<QVPivoraGroup> copy = addGroup(t.root->groups());
   Ref<IPersistStream> copyPersist;
   ASSERT_EQ(copy->QueryInterface(IID_IPersistStream, reinterpret_cast<void**>(copyPersist.put())), S_OK);
   Ref<MemoryStream> in = MemoryStream::create(stream->bytes());

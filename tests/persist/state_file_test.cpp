@@ -47,11 +47,11 @@ void expectStateFileError(HRESULT code) {
 Ref<QVPivora> sampleRoot(int groups = 3) {
   Ref<QVPivora> root = QVPivora::create();
   for (int g = 0; g < groups; ++g) {
-    Ref<QVPivoraGroup> group = addGroup(*root);
+    Ref<QVPivoraGroup> group = addGroup(root->groups());
     for (int i = 0; i < 3; ++i) {
-      Ref<QVPivoraItem> item = addItem(*group);
+      Ref<QVPivoraItem> item = addItem(group.get());
       EXPECT_EQ(item->put_Caption(WideText::fromUtf8("Item " + std::to_string(i))), S_OK);
-      if (i == 0) addItem(*addNested(*item));
+      if (i == 0) addItem(addNested(item.get()).get());
     }
   }
   return root;
@@ -154,7 +154,8 @@ TEST(StateFile, MissingFilesAndFoldersFail) {
 }
 
 TEST(StateFile, TreesBeyondTheLimitsFailToLoad) {
-  LimitsGuard studio(kStudioLimits);
+  LimitsGuard limits;
+  setModelLimits(kStudioLimits);
   LegacyTree tooMany;
   tooMany.groups.assign(3001, LegacyGroup{"G", 0, {}});
   LegacyTree tooDeep;
