@@ -128,7 +128,8 @@ HRESULT StudioApp::Initialise(bool compileMode, bool javaMode, const QString& fi
                                           fileArgument);
       failed(code))
     return code;
-  if (javaMode_) settings_.set(ui::Switch::ShowPrevTab, true);
+  // The standard edition shows the preview tab strip in java mode only.
+  if (edition_ == ui::Edition::Standard) settings_.set(ui::Switch::ShowPrevTab, javaMode_);
   // No system browser registry here: the page view reports the version the
   // preview maps to its fall-back family.
 
@@ -206,7 +207,7 @@ void StudioApp::setupPanes() {
   pane(Pane::DropDown)->widget()->hide();
   auto* desc = pane(Pane::DescEdit)->as<QTextEdit>();
   QPalette palette = desc->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
   desc->setPalette(palette);
 }
 
@@ -243,7 +244,7 @@ QMenuBar* StudioApp::buildMenus() {
   for (const Menu& m : mainMenu()) {
     QMenu* menu = bar->addMenu(QString::fromLatin1(m.title.data(), m.title.size()));
     // A menu title shows no description.
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { showCommandDescription(0); });
+    QObject::connect(menu->menuAction(), &QAction::hovered, menu, [this] { showCommandDescription(0); });
     if (m.title == "&Edit") editMenu_ = menu;
     if (m.title == "&File") fileMenu_ = menu;
     for (const MenuEntry& e : m.entries) {
@@ -264,12 +265,12 @@ QMenuBar* StudioApp::buildMenus() {
       action->setData(e.id);
       menuActions_[e.id] = action;
     }
+    for (QAction* action : menu->actions())
+      QObject::connect(action, &QAction::hovered, menu,
+                       [this, action] { showCommandDescription(action->data().toInt()); });
     QObject::connect(menu, &QMenu::triggered, menu,
                      [this](QAction* action) { OnCommand(action->data().toInt(), nullptr); });
-    QObject::connect(menu, &QMenu::hovered, menu,
-                     [this](QAction* action) { showCommandDescription(action->data().toInt()); });
   }
-  QObject::connect(bar, &QMenuBar::hovered, bar, [this](QAction*) { showCommandDescription(0); });
   return bar;
 }
 
