@@ -14,6 +14,10 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailure = 1;  // the operation failed; nothing was saved
 inline constexpr int kExitUsage = 2;    // the command line itself was wrong
 
+// An argCount for commands with optional arguments: at least one, and the
+// command checks the rest itself.
+inline constexpr std::size_t kCheckedByCommand = static_cast<std::size_t>(-1);
+
 struct CommandContext {
   std::span<const std::string> args;  // the arguments after the command's name
   std::istream& in;
@@ -24,7 +28,7 @@ struct CommandContext {
 struct Command {
   const char* name;
   const char* usage;    // the arguments, as shown in the help: "FILE PATH"
-  std::size_t argCount;  // how many arguments it takes
+  std::size_t argCount;  // how many arguments it takes, or kCheckedByCommand
   const char* summary;
   int (*run)(const CommandContext& context);
 };
@@ -42,5 +46,7 @@ int runSet(const CommandContext& context);
 int runCall(const CommandContext& context);
 int runEdit(const CommandContext& context);
 int runDump(const CommandContext& context);
+int runGenerate(const CommandContext& context);
+int runCompile(const CommandContext& context);
 
 }  // namespace pivora::cli

@@ -15,6 +15,8 @@ constexpr std::array kCommands = {
     Command{"call", "FILE PATH", 2, "Run the operations on PATH and save; print a non-object result.", runCall},
     Command{"edit", "FILE", 1, "Run the lines of standard input and save once, if all succeeded.", runEdit},
     Command{"dump", "FILE", 1, "Print the whole menu as JSON.", runDump},
+    Command{"generate", "FILE KIND [TYPE] [OPTIONS]", kCheckedByCommand, "Print a generated text (see GENERATE).", runGenerate},
+    Command{"compile", "FILE", 1, "Compile the project into its compile folder.", runCompile},
 };
 
 constexpr std::string_view kHelpDetails = R"(
@@ -57,6 +59,18 @@ ERRORS
   through a temporary file, so the file is either the old one or the new
   one. A wrong command line exits with status 2.
 
+GENERATE
+  KIND is markup, stylesheet, script, include, onload, onresize or detect
+  (the browser type found in the user agent, -1 for none). TYPE is the
+  generate type, 0 to 14 (default 0). Options: --preview, --design and
+  --compile-mode turn the generation switches on; --user-agent TEXT sets
+  the user agent that selects the browser. The text is printed as generated.
+
+COMPILE
+  compile writes the loader, the snippets file and the ten per-browser
+  include scripts into the project's compile folder, printing "Compiling..."
+  and "Done"; a file that cannot be written is reported and exits with 1.
+
 LIMITS
   Projects are handled with the studio's limits: 3000 top-level groups,
   3000 items per group and nesting level 1000.
@@ -93,7 +107,8 @@ int runCommandLine(std::span<const std::string> args, std::istream& in, std::ost
   }
   for (const Command& command : kCommands) {
     if (name != command.name) continue;
-    if (args.size() - 1 != command.argCount)
+    const bool countOk = command.argCount == kCheckedByCommand ? args.size() > 1 : args.size() - 1 == command.argCount;
+    if (!countOk)
       return usageError(err, std::string("Usage: pivora ") + command.name + " " + command.usage + ".");
     return command.run(CommandContext{args.subspan(1), in, out, err});
   }
