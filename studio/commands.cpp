@@ -45,6 +45,13 @@ constexpr AcceleratorKey kAccelerators[] = {
     {Qt::Key_F1, false, kHelp},
 };
 
+constexpr TreeKey kTreeKeys[] = {
+    {Qt::Key_Delete, Qt::ShiftModifier, kCut},     {Qt::Key_Insert, Qt::ControlModifier, kCopy},
+    {Qt::Key_Insert, Qt::ShiftModifier, kPaste},   {Qt::Key_Insert, Qt::NoModifier, kInsert},
+    {Qt::Key_Delete, Qt::NoModifier, kDelete},     {Qt::Key_Up, Qt::ShiftModifier, kMoveUp},
+    {Qt::Key_Down, Qt::ShiftModifier, kMoveDown},
+};
+
 // The image strip holds the application toolbar's six images, then the
 // object toolbar's seven, in button order.
 constexpr ToolButton kApplicationToolbar[] = {
@@ -104,6 +111,15 @@ constexpr std::string_view kWindowMenuDescriptions[] = {
 std::span<const Menu> mainMenu() { return kMainMenu; }
 const Menu& popupMenu() { return kPopup; }
 std::span<const AcceleratorKey> accelerators() { return kAccelerators; }
+std::span<const TreeKey> treeKeys() { return kTreeKeys; }
+
+int treeKeyCommand(int key, int modifiers) {
+  const int held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  for (const TreeKey& k : kTreeKeys)
+    if (k.key == key && k.modifiers == held) return k.command;
+  return 0;
+}
+
 std::span<const ToolButton> applicationToolbar() { return kApplicationToolbar; }
 std::span<const ToolButton> objectToolbar() { return kObjectToolbar; }
 

@@ -44,6 +44,17 @@ struct AcceleratorKey {
 };
 std::span<const AcceleratorKey> accelerators();
 
+// The tree's own keys for the Edit commands, each with exactly the modifier
+// shown (none, Shift alone or Ctrl alone).
+struct TreeKey {
+  int key;  // Qt::Key
+  int modifiers;  // Qt::KeyboardModifiers
+  int command;
+};
+std::span<const TreeKey> treeKeys();
+// The command of a key pressed in the tree, or 0.
+int treeKeyCommand(int key, int modifiers);
+
 struct ToolButton {
   int id;  // kSeparator for a separator
   std::string_view tooltip;

@@ -130,8 +130,6 @@ HRESULT StudioApp::Initialise(bool compileMode, bool javaMode, const QString& fi
     return code;
   // The standard edition shows the preview tab strip in java mode only.
   if (edition_ == ui::Edition::Standard) settings_.set(ui::Switch::ShowPrevTab, javaMode_);
-  // No system browser registry here: the page view reports the version the
-  // preview maps to its fall-back family.
 
   QMenuBar* menu = buildMenus();
   std::vector<ui::Accelerator> keys;
@@ -158,6 +156,7 @@ HRESULT StudioApp::Initialise(bool compileMode, bool javaMode, const QString& fi
   keyRouter_ = std::make_unique<KeyRouter>(this);
   qApp->installEventFilter(keyRouter_.get());
 
+  hostNumber_ = hostWindowNumber(fileArgument.toStdString());
   if (HRESULT code = createModel(); failed(code)) return code;
 
   const QString dir = QFileInfo(executablePath_).absolutePath();
@@ -193,6 +192,16 @@ void StudioApp::setupPanes() {
 
   pane(Pane::TreeCap)->as<ui::CaptionPane>()->setText(QStringLiteral("Objects"));
   fillToolbar(Pane::TreeBar, objectToolbar());
+  // A right click on a node selects it and opens the Edit menu there.
+  auto* tree = pane(Pane::TreeView)->as<QTreeWidget>();
+  tree->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree, [this, tree](const QPoint& at) {
+    QTreeWidgetItem* item = tree->itemAt(at);
+    if (!item || !editMenu_) return;
+    tree->setCurrentItem(item);
+    UpdateCommands();
+    editMenu_->popup(tree->viewport()->mapToGlobal(at));
+  });
   pane(Pane::PropCap)->as<ui::CaptionPane>()->setText(QStringLiteral("Properties"));
 
   auto* propTabs = pane(Pane::PropTab)->as<QTabBar>();
@@ -519,7 +528,15 @@ bool StudioApp::moveFocus(bool backward) {
   return false;
 }
 
-void StudioApp::OnKeyDown(ui::ControlSite*, int&, Qt::KeyboardModifiers) {}
+void StudioApp::OnKeyDown(ui::ControlSite* source, int& key, Qt::KeyboardModifiers modifiers) {
+  if (paneOf(source) != Pane::TreeView) return;
+  // The tree's own keys send their command only while its menu entry is
+  // available, and are swallowed then.
+  const int command = treeKeyCommand(key, static_cast<int>(modifiers));
+  if (!command || !states_.enabled(command)) return;
+  key = 0;
+  OnCommand(command, nullptr);
+}
 
 int StudioApp::focusedHelpContext() const {
   const std::optional<Pane> focus = focusedPane();

@@ -72,6 +72,12 @@ class StudioApp final : public ui::AppFrame {
   QAction* menuAction(int id) const;
   QAction* toolAction(int id) const;
   CommandStates commandStates() const { return states_; }
+  // The installed browser's version text; this platform has no registry of
+  // it, so the preview always sees "0.0.0.0" and picks its own family.
+  const QString& browserVersion() const { return browserVersion_; }
+  // The number a hosting program put into the file argument, if any; the
+  // host link checks it against a running host.
+  std::optional<std::uint32_t> hostNumber() const { return hostNumber_; }
   // The Tab key: moves the focus along the ring; false when nothing moved.
   bool moveFocus(bool backward);
   // Rebuilds the Objects tree from the model.
@@ -105,6 +111,7 @@ class StudioApp final : public ui::AppFrame {
   QString secondaryFormat_;
   QString browserVersion_ = QStringLiteral("0.0.0.0");
   QString fileName_;
+  std::optional<std::uint32_t> hostNumber_;
   std::unique_ptr<QtSettingsStore> store_;
   ModelFactory modelFactory_;
   Ref<IUnknown> hosted_;

@@ -36,6 +36,19 @@ TEST(Commands, AcceleratorsOfTheKeys) {
   EXPECT_TRUE(keys.contains({Qt::Key_F1, false}));
 }
 
+TEST(Commands, TreeKeysNeedExactlyTheirModifier) {
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Delete, Qt::NoModifier), cmd::kDelete);
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Delete, Qt::ShiftModifier), cmd::kCut);
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier), 0);
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Insert, Qt::ControlModifier), cmd::kCopy);
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Insert, Qt::ShiftModifier), cmd::kPaste);
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Insert, Qt::NoModifier), cmd::kInsert);
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Up, Qt::ShiftModifier), cmd::kMoveUp);
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Up, Qt::NoModifier), 0);
+  // The keypad flag is not a modifier.
+  EXPECT_EQ(treeKeyCommand(Qt::Key_Down, Qt::ShiftModifier | Qt::KeypadModifier), cmd::kMoveDown);
+}
+
 TEST(Commands, ToolbarsKeepTheImageStripOrder) {
   std::vector<std::string_view> tips;
   int image = 0;
