@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,14 +102,14 @@ void BM_StyleSheet(benchmark::State& state) {
 BENCHMARK(BM_StyleSheet);
 
 // The same number of bytes as the IE markup, copied once per iteration into
-// a fresh buffer, as the generator writes into fresh memory.
+// a fresh (uninitialised) buffer, as the generator writes into fresh memory.
 void BM_MemcpyOfMarkupSize(benchmark::State& state) {
   const std::size_t bytes = gMarkupBytes ? gMarkupBytes : 1;
   const std::vector<char> source(bytes, 'x');
   for (auto _ : state) {
-    std::vector<char> target(bytes);
-    std::memcpy(target.data(), source.data(), bytes);
-    benchmark::DoNotOptimize(target.data());
+    const std::unique_ptr<char[]> target(new char[bytes]);
+    std::memcpy(target.get(), source.data(), bytes);
+    benchmark::DoNotOptimize(target.get());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
