@@ -8,7 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev
   qt6-base-dev qt6-webengine-dev fonts-dejavu-core
+  chromium
 )
+# Node and npm run the browser tests; the machine image brings them.
+if ! command -v npm >/dev/null; then packages+=(nodejs npm); fi
 if [[ "${PIVORA_FUZZ:-0}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -161,7 +161,9 @@ void RuntimeWriter::appendValue(std::u16string_view name) {
 }
 
 RuntimeWriter& RuntimeWriter::operator()(std::u16string_view code) {
-  std::size_t i = 0;
+  // A template continues the line; its own indentation is dropped too.
+  std::size_t i = code.find_first_not_of(u" \t");
+  if (i == std::u16string_view::npos) return *this;
   while (i < code.size()) {
     const char16_t c = code[i];
     if (c == u'\n' || c == u'\r') {

@@ -80,6 +80,7 @@ void writePage(const std::filesystem::path& file, QVPivora& root, std::int32_t t
        // The first source sits in a positioned box, so its offsets add up.
        << "<div style=\"position:absolute;left:60px;top:80px;padding:20px\">"
        << source("src", "File", "below", "left:20px;top:20px") << "</div>\n"
+       << source("srcMid", "File", "below", "left:380px;top:260px")
        << source("srcRight", "File", "below", "right:0px;top:150px")
        << source("srcSide", "File", "right", "right:0px;top:300px")
        << source("srcBottom", "File", "below", "left:300px;bottom:4px")

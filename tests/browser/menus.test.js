@@ -1,0 +1,253 @@
+// Drives generated menu pages in Chromium with real mouse moves, for the
+// Mozilla, IE and Opera runtimes. The pages come from script_page_writer
+// (tests/script/page_writer.cpp): a menu with File (Open, Recent files >
+// One/Two/Three, a divider, Exit) and Long (60 entries), opened through
+// qvpvShow/qvpvHide from links on the page, with ShowTimer 300, HideTimer 400,
+// scrolling on and the menu bar off.
+//
+// Chromium runs the Mozilla script as it is. The IE and Opera scripts run
+// with a small layer that exists only here: attachEvent, detachEvent and
+// fireEvent mapped onto the standard calls. The generated text is never
+// changed.
+//
+// Environment: PIVORA_PAGE_WRITER (the writer program), PIVORA_BROWSER_OUT
+// (a folder for the pages and the screenshots).
+'use strict';
+const { test, describe, before, after } = require('node:test');
+const assert = require('node:assert');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { execFileSync } = require('child_process');
+const { chromium } = require('playwright-core');
+
+const out = process.env.PIVORA_BROWSER_OUT || fs.mkdtempSync(path.join(os.tmpdir(), 'pivora-browser-'));
+const writer = process.env.PIVORA_PAGE_WRITER;
+const pages = path.join(out, 'pages');
+const SHOW_DELAY = 300;
+const HIDE_DELAY = 400;
+
+const ieEventLayer = () => {
+  const attach = function (name, handler) { this.addEventListener(name.replace(/^on/, ''), handler, false); return true; };
+  const detach = function (name, handler) { this.removeEventListener(name.replace(/^on/, ''), handler, false); };
+  const fire = function (name) {
+    const type = name.replace(/^on/, '');
+    const event = /mouse|click/.test(type) ? new MouseEvent(type, { bubbles: true, cancelable: true })
+                                           : new Event(type, { bubbles: true, cancelable: true });
+    return this.dispatchEvent(event);
+  };
+  for (const target of [Window.prototype, Document.prototype, Element.prototype]) {
+    target.attachEvent = attach;
+    target.detachEvent = detach;
+    target.fireEvent = fire;
+  }
+};
+
+const families = [
+  { name: 'mozilla', type: 6, layer: null },
+  { name: 'ie', type: 5, layer: ieEventLayer },
+  { name: 'opera', type: 10, layer: ieEventLayer },
+];
+
+let context;
+
+before(async () => {
+  assert.ok(writer, 'PIVORA_PAGE_WRITER names the page writer');
+  execFileSync(writer, [pages]);
+  context = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), 'pivora-chromium-')), {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    viewport: { width: 800, height: 600 },
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', '--no-first-run'],
+  });
+});
+
+after(async () => {
+  if (context) await context.close();
+});
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function open(family, scenario) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  if (family.layer) await page.addInitScript(family.layer);
+  await page.goto('file://' + path.join(pages, `${scenario}-${family.type}.html`));
+  page.errors = errors;
+  return page;
+}
+
+async function box(page, id) {
+  return page.evaluate((id) => {
+    const e = document.getElementById(id);
+    if (!e) return null;
+    const r = e.getBoundingClientRect();
+    const shown = getComputedStyle(e).display !== 'none' && r.width > 0;
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height, shown };
+  }, id);
+}
+
+async function hover(page, id, dx = 0.5, dy = 0.5) {
+  const b = await box(page, id);
+  assert.ok(b, `element ${id} exists`);
+  await page.mouse.move(b.left + b.width * dx, b.top + b.height * dy, { steps: 4 });
+}
+
+async function colours(page, id) {
+  return page.evaluate((id) => {
+    const item = document.getElementById('qvpvItm' + id);
+    const cell = document.getElementById('qvpvCBr' + id);
+    return { text: getComputedStyle(item).color, background: getComputedStyle(cell).backgroundColor };
+  }, id);
+}
+
+async function waitShown(page, id, shown, timeout = 3000) {
+  await page.waitForFunction(([id, shown]) => {
+    const e = document.getElementById(id);
+    return !!e && (getComputedStyle(e).display !== 'none') === shown;
+  }, [id, shown], { timeout });
+}
+
+const near = (a, b, tolerance, what) => assert.ok(Math.abs(a - b) <= tolerance, `${what}: ${a} is not within ${tolerance} of ${b}`);
+
+for (const family of families) {
+  describe(`${family.name} runtime`, () => {
+    test('a group opens below its source element', async () => {
+      const page = await open(family, 'basic');
+      await hover(page, 'src');
+      await waitShown(page, 'qvpvPopFile', true);
+      const source = await box(page, 'src');
+      const popup = await box(page, 'qvpvPopFile');
+      near(popup.top, source.bottom, 1, 'popup top');
+      near(popup.left, source.left, 1, 'popup left');
+      assert.deepStrictEqual(page.errors, []);
+      await page.close();
+    });
+
+    test('a nested group opens beside its item after the show delay, and the highlight follows the pointer', async () => {
+      const page = await open(family, 'basic');
+      await hover(page, 'src');
+      await waitShown(page, 'qvpvPopFile', true);
+      await hover(page, 'qvpvItmFile_0');
+      assert.deepStrictEqual(await colours(page, 'File_0'),
+                             { text: 'rgb(255, 255, 255)', background: 'rgb(10, 36, 106)' }, 'selected colours');
+
+      const entering = Date.now();
+      await hover(page, 'qvpvItmFile_1');
+      assert.deepStrictEqual(await colours(page, 'File_0'),
+                             { text: 'rgb(0, 0, 0)', background: 'rgb(212, 208, 200)' }, 'colours given back');
+      const early = (await box(page, 'qvpvPop0')).shown;
+      if (Date.now() - entering < SHOW_DELAY - 50) assert.strictEqual(early, false, 'not before the show delay');
+      await waitShown(page, 'qvpvPop0', true);
+      assert.ok(Date.now() - entering >= SHOW_DELAY, 'opened only after the show delay');
+
+      const parent = await box(page, 'qvpvPopFile');
+      const item = await box(page, 'qvpvCBrFile_1');
+      const nested = await box(page, 'qvpvPop0');
+      near(nested.left, parent.right - 4, 3, 'nested left against the parent right edge');
+      near(nested.top, item.top, 5, 'nested top at its item');
+
+      // The parent item stays highlighted while the pointer is in the nested
+      // group (entered sideways, then down to its second item).
+      await page.mouse.move(nested.left + 12, item.top + item.height / 2, { steps: 4 });
+      await hover(page, 'qvpvItm0_1');
+      assert.strictEqual((await colours(page, '0_1')).background, 'rgb(10, 36, 106)');
+      assert.strictEqual((await colours(page, 'File_1')).background, 'rgb(10, 36, 106)');
+      await page.screenshot({ path: path.join(out, `nested-menu-${family.name}.png`) });
+      assert.deepStrictEqual(page.errors, []);
+      await page.close();
+    });
+
+    test('leaving the menu hides it after the hide delay', async () => {
+      const page = await open(family, 'basic');
+      await hover(page, 'src');
+      await waitShown(page, 'qvpvPopFile', true);
+      await hover(page, 'qvpvItmFile_0');
+      const leaving = Date.now();
+      await page.mouse.move(700, 550, { steps: 4 });
+      const early = (await box(page, 'qvpvPopFile')).shown;
+      if (Date.now() - leaving < HIDE_DELAY - 100) assert.strictEqual(early, true, 'still open right after leaving');
+      await waitShown(page, 'qvpvPopFile', false);
+      assert.ok(Date.now() - leaving >= HIDE_DELAY, 'hidden only after the hide delay');
+      // The highlighted item was given back its colours on closing.
+      assert.strictEqual((await colours(page, 'File_0')).background, 'rgb(212, 208, 200)');
+      await page.close();
+    });
+
+    test('with HideOnMouseOut off leaving an item does not hide the menu', async () => {
+      const page = await open(family, 'stay-open');
+      await hover(page, 'src');
+      await waitShown(page, 'qvpvPopFile', true);
+      await hover(page, 'qvpvItmFile_0');
+      await page.mouse.move(700, 550, { steps: 4 });
+      await sleep(HIDE_DELAY * 3);
+      assert.strictEqual((await box(page, 'qvpvPopFile')).shown, true);
+      await page.close();
+    });
+
+    test('a popup that would cross the right or bottom window edge is moved or flipped', async () => {
+      const page = await open(family, 'basic');
+      const width = await page.evaluate(() => window.innerWidth);
+
+      await hover(page, 'srcRight');
+      await waitShown(page, 'qvpvPopFile', true);
+      let source = await box(page, 'srcRight');
+      let popup = await box(page, 'qvpvPopFile');
+      assert.ok(popup.right <= width, `right edge ${popup.right} inside the window`);
+      assert.ok(popup.left < source.left, 'moved left of its source');
+      near(popup.top, source.bottom, 1, 'still below its source');
+
+      await page.mouse.move(400, 300);
+      await page.evaluate(() => qvpvHideNow());
+      await hover(page, 'srcSide');
+      await waitShown(page, 'qvpvPopFile', true);
+      source = await box(page, 'srcSide');
+      popup = await box(page, 'qvpvPopFile');
+      near(popup.right, source.left, 1, "a 'right' popup flips to the left side of its source");
+
+      await page.evaluate(() => qvpvHideNow());
+      await hover(page, 'srcBottom');
+      await waitShown(page, 'qvpvPopFile', true);
+      source = await box(page, 'srcBottom');
+      popup = await box(page, 'qvpvPopFile');
+      near(popup.bottom, source.top, 1, "a 'below' popup flips above its source when there is more room there");
+      await page.close();
+    });
+
+    test('a long group scrolls to exactly the window bottom', async () => {
+      const page = await open(family, 'basic');
+      await hover(page, 'srcLong');
+      await waitShown(page, 'qvpvPopLong', true);
+      await waitShown(page, 'qvpvSDLong', true);
+      const before = await box(page, 'qvpvPopLong');
+      assert.ok(before.bottom > 600, 'the group reaches below the window');
+      await hover(page, 'qvpvSDLong');
+      await waitShown(page, 'qvpvSDLong', false, 10000);
+      const after = await box(page, 'qvpvPopLong');
+      // The runtime's window bottom: Mozilla keeps 15 pixels free.
+      const bottom = await page.evaluate(() => qvpvBH + qvpvSTA);
+      near(after.bottom, bottom, 0.5, 'stops at the window bottom');
+      assert.ok(after.top < before.top, 'moved up');
+      assert.strictEqual((await box(page, 'qvpvSULong')).shown, true, 'the up bar appears');
+      assert.deepStrictEqual(page.errors, []);
+      await page.close();
+    });
+
+    test('PopupMode horizontal lays the items out in a row, centred under the source', async () => {
+      const page = await open(family, 'horizontal');
+      await hover(page, 'srcMid');
+      await waitShown(page, 'qvpvPopFile', true);
+      const first = await box(page, 'qvpvCBrFile_0');
+      const last = await box(page, 'qvpvCBrFile_3');
+      near(first.top, last.top, 1, 'one row');
+      assert.ok(last.left > first.right - 1, 'items follow each other');
+      const source = await box(page, 'srcMid');
+      const popup = await box(page, 'qvpvPopFile');
+      near(popup.left + popup.width / 2, source.left + source.width / 2, 2, 'centred under the source');
+      assert.deepStrictEqual(page.errors, []);
+      await page.close();
+    });
+  });
+}
