@@ -1,32 +1,15 @@
 // The `pivora generate` and `pivora compile` commands, run as the real
 // program on projects saved by the model.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <vector>
 
 #include "generate_fixture.h"
-
-extern char** environ;
+#include "run_program.h"
 
 namespace pivora::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class PivoraCommands : public GeneratorTest {
  protected:
@@ -45,28 +28,7 @@ class PivoraCommands : public GeneratorTest {
 
   void save() { ASSERT_EQ(root->SaveState(WideText::fromUtf8(project.string())), S_OK); }
 
-  Outcome run(std::vector<std::string> args) {
-    const fs::path out = dir / "stdout", err = dir / "stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    args.insert(args.begin(), PIVORA_PROGRAM);
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    Outcome result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, PIVORA_PROGRAM, &actions, nullptr, argv.data(), environ) == 0) {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.out = readFile(out);
-    result.err = readFile(err);
-    return result;
-  }
+  Outcome run(std::vector<std::string> args) { return runProgram(PIVORA_PROGRAM, std::move(args), dir); }
 
   fs::path dir;
   fs::path project;
