@@ -10,6 +10,7 @@
 
 #include "generate/text_builder.h"
 #include "generate_fixture.h"
+#include "run_program.h"
 
 namespace pivora::testing {
 namespace {
@@ -30,11 +31,6 @@ struct RecordingReporter : CompileReporter {
     if (onEditSettings) onEditSettings();
   }
 };
-
-std::string readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 const char* const kIncludeFiles[] = {"ie6.js", "ie7.js", "ie8.js", "ie9.js", "ie10.js",
                                      "moz1.js", "op7.js", "op8.js", "op9.js", "fallback.js"};
