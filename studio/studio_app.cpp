@@ -382,15 +382,24 @@ void* StudioApp::GetModel() { return static_cast<IDispatch*>(pivora_.get()); }
 
 bool StudioApp::OnLabelEdited(void* node, const QString& text) {
   auto* item = static_cast<QTreeWidgetItem*>(node);
-  if (!item || text.isEmpty()) return false;
+  if (!item) return false;
   auto* object = reinterpret_cast<IDispatch*>(item->data(0, kObjectRole).value<quintptr>());
-  const WideText caption(text.toStdU16String());
-  HRESULT code = E_FAIL;
-  switch (static_cast<NodeKind>(item->data(0, kKindRole).toInt())) {
-    case NodeKind::Group: code = static_cast<QVPivoraGroup*>(object)->put_Caption(caption); break;
-    case NodeKind::Item: code = static_cast<QVPivoraItem*>(object)->put_Caption(caption); break;
-    default: RefreshView(); return false;
+  const NodeKind kind = static_cast<NodeKind>(item->data(0, kKindRole).toInt());
+  auto* group = kind == NodeKind::Group ? static_cast<QVPivoraGroup*>(object) : nullptr;
+  auto* menuItem = kind == NodeKind::Item ? static_cast<QVPivoraItem*>(object) : nullptr;
+  if (!group && !menuItem) {
+    RefreshView();
+    return false;
   }
+  if (text.isEmpty()) {
+    // A cleared label is a cancelled edit: the node keeps its caption.
+    const Text& caption = group ? group->values().Caption : menuItem->values().Caption;
+    const QSignalBlocker block(item->treeWidget());
+    item->setText(0, fromWide(caption.toWide().str()));
+    return false;
+  }
+  const WideText caption(text.toStdU16String());
+  const HRESULT code = group ? group->put_Caption(caption) : menuItem->put_Caption(caption);
   RefreshView();
   return succeeded(code);
 }
@@ -454,6 +463,11 @@ void StudioApp::OnCommand(int id, ui::ControlSite* source) {
     case cmd::kExit:
       if (container()) container()->close();
       return;
+    case cmd::kRename: {
+      auto* tree = pane(Pane::TreeView)->as<QTreeWidget>();
+      if (QTreeWidgetItem* item = tree->currentItem()) tree->editItem(item);
+      return;
+    }
     default: break;
   }
   AppFrame::OnCommand(id, source);

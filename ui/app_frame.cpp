@@ -120,6 +120,8 @@ void AppFrame::Shutdown() {
 
 void AppFrame::OnKeyDown(ControlSite*, int&, Qt::KeyboardModifiers) {}
 
+void AppFrame::OnKeyPress(ControlSite*, char16_t&) {}
+
 int AppFrame::focusedHelpContext() const { return -1; }
 
 void AppFrame::showMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) const {

@@ -67,6 +67,9 @@ class AppFrame {
   // The key-down event of the tree, the property list and the value edit;
   // setting `key` to 0 claims it.
   virtual void OnKeyDown(ControlSite* source, int& key, Qt::KeyboardModifiers modifiers);
+  // The key-press event of the same controls: the typed character, which
+  // setting it to 0 claims.
+  virtual void OnKeyPress(ControlSite* source, char16_t& character);
 
   // --- State the frame holds. ---
   const FrameIdentity& identity() const { return identity_; }

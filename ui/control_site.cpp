@@ -116,7 +116,13 @@ bool ControlSite::eventFilter(QObject* watched, QEvent* event) {
       auto* key = static_cast<QKeyEvent*>(event);
       int code = key->key();
       container_->frame()->OnKeyDown(this, code, key->modifiers());
-      return code == 0;
+      if (code == 0) return true;
+      // Then the character the key types, which the frame may claim too.
+      const QString text = key->text();
+      if (text.size() != 1 || !text[0].isPrint()) return false;
+      char16_t character = text[0].unicode();
+      container_->frame()->OnKeyPress(this, character);
+      return character == 0;
     }
     case QEvent::FocusIn: notify(static_cast<int>(NotifyCode::FocusIn)); break;
     case QEvent::FocusOut: notify(static_cast<int>(NotifyCode::FocusOut)); break;

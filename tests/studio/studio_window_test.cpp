@@ -307,6 +307,36 @@ TEST_F(StudioWindow, ToolbarButtonsFollowTheCommandStates) {
   for (int id = cmd::kCut; id <= cmd::kMoveDown; ++id) EXPECT_FALSE(enabled(id)) << id;
 }
 
+TEST_F(StudioWindow, RenameEditsTheLabelIntoTheCaption) {
+  ASSERT_EQ(start(), S_OK);
+  addGroups({u"Products"});
+  auto* tree = pane<QTreeWidget>(Pane::TreeView);
+  tree->setFocus();
+  QTreeWidgetItem* group = tree->topLevelItem(0)->child(0);
+  tree->setCurrentItem(group);
+  QTest::keyClick(tree, Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->setText("Catalogue");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();  // the view commits the edit from its queue
+  EXPECT_EQ(group->text(0), "Catalogue");
+  EXPECT_TRUE(studio->model()->groups()->at(0)->values().Caption.equals("Catalogue"));
+  // An emptied label changes nothing.
+  QTest::keyClick(tree, Qt::Key_F2);
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->clear();
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(group->text(0), "Catalogue");
+  EXPECT_TRUE(studio->model()->groups()->at(0)->values().Caption.equals("Catalogue"));
+  // "MenuBar" has no label to edit.
+  tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+  QTest::keyClick(tree, Qt::Key_F2);
+  EXPECT_EQ(studio->focusedPane(), Pane::TreeView);
+}
+
 TEST_F(StudioWindow, StatusBarDescribesHighlightedEntriesAndHotButtons) {
   ASSERT_EQ(start(), S_OK);
   studio->menuAction(cmd::kSaveAs)->hover();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -118,6 +119,9 @@ class RecordingFrame : public AppFrame {
       key = 0;
     }
   }
+  void OnKeyPress(ControlSite*, char16_t& character) override {
+    if (character == u'#') character = 0;
+  }
   std::vector<std::pair<NotifyCode, QVariant>> notes;
   std::vector<int> claimed;
 };
@@ -189,6 +193,8 @@ TEST_F(ControlSites, NotificationsAndKeysReachTheFrame) {
   QApplication::sendEvent(edit, &del);
   EXPECT_EQ(frame->claimed, std::vector<int>{Qt::Key_Delete});
   EXPECT_EQ(edit->text(), "abc");  // the claimed key never reached the edit
+  QTest::keyClicks(edit, "x#y");
+  EXPECT_EQ(edit->text(), "xyabc");  // the claimed character neither
 }
 
 }  // namespace
