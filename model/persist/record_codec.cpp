@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/objects/root.h"
+
 namespace pivora {
 
 static_assert(std::endian::native == std::endian::little,
@@ -118,7 +120,7 @@ void RecordWriter::rawBeyondBuffer(const void* bytes, std::size_t count) {
 
 void RecordWriter::header(const RecordTags& tags) {
   field(tags.written);
-  fields(kWrittenVersion.major, kWrittenVersion.minor, kWrittenVersion.build);
+  fields(QVPivora::kModelVersion.major, QVPivora::kModelVersion.minor, QVPivora::kModelVersion.build);
 }
 
 }  // namespace pivora

@@ -5,8 +5,8 @@
 // both directions (see records.cpp).
 //
 // Both keep the first failure: once a step fails every later step does
-// nothing, so a field list runs straight through and the caller looks at
-// status() at the end.
+// nothing, so a field list runs straight through and the caller looks at the
+// outcome at the end (the reader's status(), the writer's finish()).
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -23,9 +23,6 @@ struct RecordVersion {
   std::int16_t minor = 0;
   std::int16_t build = 0;
 };
-
-// The version every record is written with.
-inline constexpr RecordVersion kWrittenVersion{6, 0, 100};
 
 // The tags of one record kind: the one written now and all it accepts.
 struct RecordTags {
@@ -45,8 +42,6 @@ class RecordReader {
   void fail(HRESULT code) {
     if (ok()) status_ = code;
   }
-  IStream* stream() const { return stream_; }
-
   // Reads the header; a tag outside `tags` fails with E_FAIL. The major and
   // minor versions are not examined: the build alone chooses the layout.
   void header(const RecordTags& tags);
@@ -113,10 +108,8 @@ class RecordWriter {
   void fail(HRESULT code) {
     if (ok()) status_ = code;
   }
-  bool clearDirty() const { return clearDirty_; }
-
+  // Writes the header with the tag and version of this program.
   void header(const RecordTags& tags);
-  const RecordVersion& version() const { return kWrittenVersion; }
 
   // The writer always writes the newest layout.
   template <class Read, class Fallback>
