@@ -20,6 +20,12 @@ enum class Family {
 
 Family familyOf(std::int32_t type);
 
+// `value + delta` wrapping around in 32 bits, as the generated numbers always
+// have (z-index and padding values are unchecked, so any int may arrive).
+constexpr std::int32_t wrappingAdd(std::int32_t value, std::int32_t delta) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(delta));
+}
+
 struct GenerationContext {
   GenerationContext(const QVPivora& root, std::int32_t type);
 

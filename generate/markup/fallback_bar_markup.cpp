@@ -72,7 +72,7 @@ void MenuBarWriter::fallbackLink(const QVPivoraGroup& group) {
     out_.append(u"<span><img src=\"");
     image(g.IconImage);
     out_.append(u"\" alt=\"\" border=\"0\"");
-    iconSize(group, false);
+    iconAttributes(group, false);
     out_.append(u">");
     if (g.IconPaddingRight > 0) {
       out_.append(u"<img style=\"vertical-align:middle\" alt=\"\" border=\"0\" height=\"1\" width=\"")

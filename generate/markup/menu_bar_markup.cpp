@@ -37,13 +37,13 @@ void MenuBarWriter::handlers(const QVPivoraGroup& group, std::u16string_view key
 void MenuBarWriter::paddingStyle() {
   if (equalsIgnoringCase(bar_.BackgroundColor.bytes(), "transparent")) return;
   const auto& font = cx_.root.buttonFont()->values();
-  out_.append(u"border-width:0px;padding-top:").appendInt(font.PaddingTop + 1)
-      .append(u"px;padding-bottom:").appendInt(font.PaddingBottom + 1)
-      .append(u"px;padding-left:").appendInt(font.PaddingLeft + 1)
-      .append(u"px;padding-right:").appendInt(font.PaddingRight + 1).append(u"px;");
+  out_.append(u"border-width:0px;padding-top:").appendInt(wrappingAdd(font.PaddingTop, 1))
+      .append(u"px;padding-bottom:").appendInt(wrappingAdd(font.PaddingBottom, 1))
+      .append(u"px;padding-left:").appendInt(wrappingAdd(font.PaddingLeft, 1))
+      .append(u"px;padding-right:").appendInt(wrappingAdd(font.PaddingRight, 1)).append(u"px;");
 }
 
-void MenuBarWriter::iconSize(const QVPivoraGroup& group, bool withTitle) {
+void MenuBarWriter::iconAttributes(const QVPivoraGroup& group, bool withTitle) {
   const auto& g = group.values();
   if (g.IconHeight > 0) out_.append(u" height=\"").appendInt(g.IconHeight).append(u"\"");
   if (g.IconWidth > 0) out_.append(u" width=\"").appendInt(g.IconWidth).append(u"\"");
@@ -67,7 +67,7 @@ void MenuBarWriter::content(const QVPivoraGroup& group) {
     out_.append(u"<span><img src=\"");
     image(g.IconImage);
     out_.append(u"\" alt=\"\" border=\"0\"");
-    iconSize(group, true);
+    iconAttributes(group, true);
     out_.append(u" />");
     if (g.IconPaddingRight > 0) {
       out_.append(u"<img style=\"vertical-align:middle\" alt=\"\" border=\"0\" height=\"1\" width=\"")
@@ -88,7 +88,7 @@ void MenuBarWriter::mozillaContent(const QVPivoraGroup& group) {
     out_.append(u"><img src=\"");
     image(g.IconImage);
     out_.append(u"\" alt=\"\" border=\"0\"");
-    iconSize(group, true);
+    iconAttributes(group, true);
     out_.append(u" /></span>");
   }
   caption(group);
@@ -153,7 +153,7 @@ void MenuBarWriter::horizontalInternetExplorer() {
   if (root().OverlayIEObjects && (docking() || dragging())) {
     out_.append(u"<iframe src=\"javascript:false;\" id=\"").append(p)
         .append(u"MBIF\" scrolling=\"no\" frameborder=\"0\" style=\"position:absolute;top:0px;left:0px;z-index:")
-        .appendInt(root().ZIndex - 1).append(u";display:none\"></iframe>");
+        .appendInt(wrappingAdd(root().ZIndex, -1)).append(u";display:none\"></iframe>");
   }
 }
 
@@ -163,7 +163,7 @@ void MenuBarWriter::horizontalOpera() {
     if (dragging()) {
       // The mask that keeps the page from taking the mouse while dragging.
       out_.append(u"<div id=\"").append(p).append(u"DM\" style=\"position:absolute;display:none;z-index:")
-          .appendInt(root().ZIndex - 1).append(u";width:100%;height:100%;\"><img src=\"");
+          .appendInt(wrappingAdd(root().ZIndex, -1)).append(u";width:100%;height:100%;\"><img src=\"");
       clearPixel();
       out_.append(u"\" width=\"100%\" height=\"100%\" alt=\"\" /></div>");
     }

@@ -40,7 +40,7 @@ class MenuBarWriter {
   void content(const QVPivoraGroup& group);
   void mozillaContent(const QVPivoraGroup& group);
   void caption(const QVPivoraGroup& group);
-  void iconSize(const QVPivoraGroup& group, bool withTitle);
+  void iconAttributes(const QVPivoraGroup& group, bool withTitle);
   void dockPlaceholder();
   void rowButtons();
   // The frame colours of the fall-back bar.

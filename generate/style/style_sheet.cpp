@@ -125,14 +125,14 @@ void StyleWriter::write() {
   if (selectedBorder) out_.append(u"padding:1px;");
   out_.append(u"}\r\n.").append(p_).append(u"Exp {cursor:").append(root_.MouseCursor).append(u";}\r\n.").append(p_)
       .append(u"PB {cursor:").append(root_.MouseCursor)
-      .append(u";position:absolute;left:-500;display:none;z-index:").appendInt(root_.ZIndex + 1000)
+      .append(u";position:absolute;left:-500;display:none;z-index:").appendInt(wrappingAdd(root_.ZIndex, 1000))
       .append(u";text-align:left;}\r\n.").append(p_).append(u"Dis {color:").append(root_.DisabledTextColor)
       .append(u";}\r\n");
   if (root_.ScrollEnabled) {
     out_.append(u".").append(p_).append(u"Scr {cursor:").append(root_.MouseCursor)
         .append(u";padding-top:2px;padding-bottom:2px;text-align:center;position:absolute;left:-500;display:none;"
                 u"background-color:")
-        .append(root_.BackgroundColor).append(u";z-index:").appendInt(root_.ZIndex + 1000).append(u";}\r\n");
+        .append(root_.BackgroundColor).append(u";z-index:").appendInt(wrappingAdd(root_.ZIndex, 1000)).append(u";}\r\n");
   }
 }
 

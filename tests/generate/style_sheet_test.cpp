@@ -52,5 +52,12 @@ TEST_F(StyleSheet, NoMenuBarRules) {
   EXPECT_EQ(styleSheet(*root), "\r\n.qvpvReset * {margin:0px;padding:0px;}" + items);
 }
 
+// ZIndex is unchecked: the popups' z-index wraps around in 32 bits instead
+// of overflowing.
+TEST_F(StyleSheet, LargestZIndexWraps) {
+  root->mutableValues().ZIndex = 2147483647;
+  EXPECT_NE(styleSheet(*root).find("display:none;z-index:-2147482649;text-align:left;}"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pivora::testing
