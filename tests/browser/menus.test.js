@@ -176,7 +176,7 @@ for (const family of families) {
       await page.close();
     });
 
-    test('with HideOnMouseOut off leaving an item does not hide the menu', async () => {
+    test('with HideOnMouseOut off leaving an item does not hide the menu, but Hide still does', async () => {
       const page = await open(family, 'stay-open');
       await hover(page, 'src');
       await waitShown(page, 'qvpvPopFile', true);
@@ -184,6 +184,10 @@ for (const family of families) {
       await page.mouse.move(700, 550, { steps: 4 });
       await sleep(HIDE_DELAY * 3);
       assert.strictEqual((await box(page, 'qvpvPopFile')).shown, true);
+      // The source's mouse-out calls Hide, which is not a mouse-out of the menu.
+      await hover(page, 'src');
+      await page.mouse.move(20, 20, { steps: 4 });
+      await waitShown(page, 'qvpvPopFile', false);
       await page.close();
     });
 
