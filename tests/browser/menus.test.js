@@ -255,3 +255,76 @@ for (const family of families) {
     });
   });
 }
+
+// IE-only features whose effect Chromium can show: IE10 writes the standard
+// opacity, clip works on positioned elements, select boxes hide, and the
+// shadow and overlay elements are plain positioned elements.
+describe('ie runtime extras', () => {
+  const ie = (type) => ({ name: 'ie', type, layer: ieEventLayer });
+
+  test('IE10 fades a popup in and out through opacity, with shadows and an overlay frame', async () => {
+    const page = await open(ie(14), 'ie-fade');
+    await hover(page, 'src');
+    await waitShown(page, 'qvpvPopFile', true);
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('qvpvPopFile')).opacity === '1');
+    // The shadows appear once the fade is done: four layers, offset by the
+    // shadow offsets (4, 4) from the popup.
+    await page.waitForFunction(() => qvpvSdw.length === 4 && qvpvSdw.every((d) => d.style.display === 'block'));
+    const layout = await page.evaluate(() => {
+      const popup = document.getElementById('qvpvPopFile');
+      const frame = document.getElementById('qvpvIFFile');
+      return { popup: [popup.offsetLeft, popup.offsetTop, popup.offsetWidth, popup.offsetHeight],
+               shadow: [qvpvSdw[0].offsetLeft, qvpvSdw[0].offsetTop, qvpvSdw[0].style.opacity],
+               frame: frame && [frame.offsetLeft, frame.offsetTop, frame.offsetWidth, frame.offsetHeight,
+                                frame.style.opacity, frame.style.display] };
+    });
+    const [x, y, w, h] = layout.popup;
+    assert.deepStrictEqual(layout.shadow, [x + 4, y + 3 + 4, '0.06']);
+    assert.deepStrictEqual(layout.frame, [x, y, w, h, '0', 'block']);
+
+    await page.mouse.move(700, 550, { steps: 4 });
+    await waitShown(page, 'qvpvPopFile', false);
+    const after = await page.evaluate(() => ({
+      opacity: Number(document.getElementById('qvpvPopFile').style.opacity),
+      shadows: qvpvSdw.length,
+      frame: document.getElementById('qvpvIFFile').style.display,
+    }));
+    assert.ok(after.opacity < 0.2, `faded out before closing (opacity ${after.opacity})`);
+    assert.deepStrictEqual([after.shadows, after.frame], [0, 'none']);
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('the scroll effect slides a popup out of its source behind a clip, then resets the clip', async () => {
+    const page = await open(ie(13), 'ie-scroll');
+    const clips = [];
+    await page.exposeFunction('recordClip', (clip) => clips.push(clip));
+    await page.evaluate(() => {
+      const popup = document.getElementById('qvpvPopFile');
+      new MutationObserver(() => recordClip(popup.style.clip)).observe(popup, { attributes: true });
+    });
+    await hover(page, 'src');
+    await waitShown(page, 'qvpvPopFile', true);
+    await page.waitForFunction(() => qvpvSA === false);
+    await sleep(50);
+    const source = await box(page, 'src');
+    const popup = await box(page, 'qvpvPopFile');
+    near(popup.top, source.bottom, 1, 'ends below its source');
+    assert.ok(clips.some((c) => /px/.test(c)), `clipped while sliding: ${clips.join(' | ')}`);
+    // IE8 to IE10 pages in XHTML mode get the four-value reset.
+    assert.strictEqual(clips[clips.length - 1], 'rect(auto, auto, auto, auto)');
+    await page.close();
+  });
+
+  test('select boxes are hidden while a menu is open', async () => {
+    const page = await open(ie(5), 'ie-selects');
+    const visibility = () => page.evaluate(() => getComputedStyle(document.getElementById('pageSelect')).visibility);
+    assert.strictEqual(await visibility(), 'visible');
+    await hover(page, 'src');
+    await waitShown(page, 'qvpvPopFile', true);
+    assert.strictEqual(await visibility(), 'hidden');
+    await page.evaluate(() => qvpvHideNow());
+    assert.strictEqual(await visibility(), 'visible');
+    await page.close();
+  });
+});

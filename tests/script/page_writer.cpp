@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "generate/generators.h"
 #include "model/objects/root.h"
@@ -84,7 +85,9 @@ void writePage(const std::filesystem::path& file, QVPivora& root, std::int32_t t
        << source("srcRight", "File", "below", "right:0px;top:150px")
        << source("srcSide", "File", "right", "right:0px;top:300px")
        << source("srcBottom", "File", "below", "left:300px;bottom:4px")
-       << source("srcLong", "Long", "below", "left:480px;top:10px") << utf8(markup) << "\n</body></html>\n";
+       << source("srcLong", "Long", "below", "left:480px;top:10px")
+       << "<select id=\"pageSelect\" style=\"position:absolute;left:90px;top:140px\"><option>A</option></select>\n"
+       << utf8(markup) << "\n</body></html>\n";
 }
 
 }  // namespace
@@ -103,14 +106,31 @@ int main(int argc, char** argv) {
   struct Scenario {
     const char* name;
     void (*apply)(QVPivora&);
+    std::vector<std::int32_t> types;
   };
+  const std::vector<std::int32_t> families = {5, 6, 10};
   const Scenario scenarios[] = {
-      {"basic", [](QVPivora&) {}},
-      {"stay-open", [](QVPivora& r) { r.mutableValues().HideOnMouseOut = VARIANT_FALSE; }},
-      {"horizontal", [](QVPivora& r) { r.mutableValues().PopupMode = qvPivoraPopupModeHorizontal; }},
+      {"basic", [](QVPivora&) {}, families},
+      {"stay-open", [](QVPivora& r) { r.mutableValues().HideOnMouseOut = VARIANT_FALSE; }, families},
+      {"horizontal", [](QVPivora& r) { r.mutableValues().PopupMode = qvPivoraPopupModeHorizontal; }, families},
+      // The IE extras that Chromium can show: IE10's opacity fade, shadows,
+      // overlay frames, the clip of the scroll effect, select-box hiding.
+      {"ie-fade",
+       [](QVPivora& r) {
+         r.mutableValues().Effect = qvPivoraEffectFade;
+         r.mutableValues().ShadowEnabled = VARIANT_TRUE;
+       },
+       {14}},
+      {"ie-scroll", [](QVPivora& r) { r.mutableValues().Effect = qvPivoraEffectScroll; }, {13}},
+      {"ie-selects",
+       [](QVPivora& r) {
+         r.mutableValues().OverlayIEObjects = VARIANT_FALSE;
+         r.mutableValues().HideSelectBoxes = VARIANT_TRUE;
+       },
+       {5}},
   };
   for (const Scenario& scenario : scenarios) {
-    for (const std::int32_t type : {5, 6, 10}) {
+    for (const std::int32_t type : scenario.types) {
       Ref<QVPivora> root = buildMenu();
       scenario.apply(*root);
       writePage(folder / (std::string(scenario.name) + "-" + std::to_string(type) + ".html"), *root, type);
