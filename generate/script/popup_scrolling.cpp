@@ -30,14 +30,16 @@ void writeScrolling(RuntimeWriter& w) {
           $PScrSID=id;$PScrSL=level;$PScrTI=setTimeout("$PScrU('"+id+"',"+level+")",25);})js");
 
   // SScr shows the bar of one side when the popup reaches past that edge.
-  // The bars stack just above their popup.
+  // The bars join their popup (which was moved to the body, so page
+  // coordinates apply to both) and stack just above it.
   w(uR"js(function $PSScr(id,dir,init){
           var p=document.getElementById('$PPop'+id);if(!p)return;
           if(init&&p.offsetTop<$PSTA)dir=1;
           var bar;var img;
           if(dir==0){if(p.offsetTop+p.offsetHeight<=$PBH+$PSTA)return;bar=document.getElementById('$PSD'+id);}
           else{if(p.offsetTop>=$PSTA)return;bar=document.getElementById('$PSU'+id);}
-          if(!bar)return;img=bar.childNodes[0];
+          if(!bar)return;if(bar.parentNode!=p.parentNode)p.parentNode.insertBefore(bar,p.nextSibling);
+          img=bar.childNodes[0];
           if(img&&!bar.$PSet){var e=(dir==0)?$PScrDE:$PScrUE;if(e.src)img.src=e.src;
             img.border=0;img.width=10;img.height=10;img.alt='';bar.$PSet=1;}
           bar.style.display='block';bar.style.zIndex=(parseInt(p.style.zIndex)||${PopupZIndex})+1;
