@@ -54,64 +54,74 @@ constexpr MemberInfo userDataMember(std::uint8_t flags, const char* help) {
 template <class Tag>
 using ArgValue = std::remove_cvref_t<typename PropTraits<Tag>::Arg>;
 
+// The thunks that connect a member to its object kind's typed operations.
+template <class Class, class Tag, auto Get>
+HRESULT getValue(IDispatch* self, Variant& out) {
+  typename PropTraits<Tag>::Out value{};
+  const HRESULT code = (static_cast<Class*>(self)->*Get)(&value);
+  if (succeeded(code)) out = PropTraits<Tag>::toVariant(std::move(value));
+  return code;
+}
+
+template <class Class, class Tag, auto Put>
+HRESULT putValue(IDispatch* self, const Variant& in) {
+  ArgValue<Tag> value{};
+  const HRESULT code = PropTraits<Tag>::fromVariant(in, value);
+  if (failed(code)) return code;
+  return (static_cast<Class*>(self)->*Put)(value);
+}
+
+template <class Class, class Held, auto Get>
+HRESULT getObject(IDispatch* self, Variant& out) {
+  Ref<Held> object;
+  const HRESULT code = (static_cast<Class*>(self)->*Get)(object.put());
+  if (succeeded(code)) out = Variant::fromDispatch(object.get());
+  return code;
+}
+
+// Access to the stored value, by member pointer: no checks, no dirty flag.
+template <class Class, class Tag, auto Field>
+HRESULT storeValue(IDispatch* self, const Variant& in) {
+  ArgValue<Tag> value{};
+  const HRESULT code = PropTraits<Tag>::fromVariantRaw(in, value);
+  if (failed(code)) return code;
+  static_cast<Class*>(self)->mutableValues().*Field = PropTraits<Tag>::toStored(value);
+  return S_OK;
+}
+
+template <class Class, auto Field>
+Text* textField(IDispatch* self) {
+  return textFieldOf(static_cast<Class*>(self)->mutableValues().*Field);
+}
+
+template <class Class, class Tag, auto Field>
+std::string defaultText(const IDispatch* self) {
+  return PropTraits<Tag>::format(static_cast<const Class*>(self)->defaultValues().*Field);
+}
+
 }  // namespace
 
 #define QV_USERDATA(Flags, Help) userDataMember<QV_CLASS>(Flags, Help),
-#define QV_PROPERTY(Name, Dispid, Type, Default, CheckSpec, Category, Flags, ValueList, Help)      \
-  MemberInfo{#Name, Dispid, MemberKind::Property, PropTraits<Type>::kType,                        \
+#define QV_PROPERTY(Name, Dispid, Type, Default, CheckSpec, Category, Flags, ValueList, Help)       \
+  MemberInfo{#Name, Dispid, MemberKind::Property, PropTraits<Type>::kType,                         \
              PropTraits<Type>::enumInfo(), nullptr, {}, Help, Category, Flags, ValueList, CheckSpec, \
-             [](IDispatch* self, Variant& out) -> HRESULT {                                       \
-               PropTraits<Type>::Out value{};                                                     \
-               const HRESULT code = static_cast<QV_CLASS*>(self)->get_##Name(&value);             \
-               if (succeeded(code)) out = PropTraits<Type>::toVariant(std::move(value));          \
-               return code;                                                                       \
-             },                                                                                   \
-             [](IDispatch* self, const Variant& in) -> HRESULT {                                  \
-               ArgValue<Type> value{};                                                            \
-               const HRESULT code = PropTraits<Type>::fromVariant(in, value);                     \
-               if (failed(code)) return code;                                                     \
-               return static_cast<QV_CLASS*>(self)->put_##Name(value);                            \
-             },                                                                                   \
-             nullptr,                                                                             \
-             [](const IDispatch* self) -> std::string {                                           \
-               return PropTraits<Type>::format(                                                   \
-                   static_cast<const QV_CLASS*>(self)->defaultValues().Name);                    \
-             },                                                                                   \
-             [](IDispatch* self, const Variant& in) -> HRESULT {                                  \
-               ArgValue<Type> value{};                                                            \
-               const HRESULT code = PropTraits<Type>::fromVariantRaw(in, value);                  \
-               if (failed(code)) return code;                                                     \
-               static_cast<QV_CLASS*>(self)->mutableValues().Name = PropTraits<Type>::toStored(value); \
-               return S_OK;                                                                       \
-             },                                                                                   \
-             [](IDispatch* self) -> Text* {                                                       \
-               return textFieldOf(static_cast<QV_CLASS*>(self)->mutableValues().Name);            \
-             }},
-#define QV_READONLY(Name, Dispid, Type, Help)                                                    \
-  MemberInfo{#Name, Dispid, MemberKind::ReadOnlyProperty, PropTraits<Type>::kType,               \
-             PropTraits<Type>::enumInfo(), nullptr, {}, Help, kCategoryMisc, kNoFlags, nullptr,    \
-             kNoCheck,                                                                           \
-             [](IDispatch* self, Variant& out) -> HRESULT {                                      \
-               PropTraits<Type>::Out value{};                                                    \
-               const HRESULT code = static_cast<QV_CLASS*>(self)->get_##Name(&value);            \
-               if (succeeded(code)) out = PropTraits<Type>::toVariant(std::move(value));         \
-               return code;                                                                      \
-             },                                                                                  \
-             nullptr, nullptr, nullptr},
-#define QV_OBJECT(Name, Dispid, Class, Help)                                                     \
-  MemberInfo{#Name, Dispid, MemberKind::ReadOnlyProperty, ValueType::Object, nullptr,            \
-             interfaceOf<Class>(), {}, Help, kCategoryMisc, kNoFlags, nullptr, kNoCheck,          \
-             [](IDispatch* self, Variant& out) -> HRESULT {                                      \
-               Ref<Class> object;                                                                \
-               const HRESULT code = static_cast<QV_CLASS*>(self)->get_##Name(object.put());      \
-               if (succeeded(code)) out = Variant::fromDispatch(object.get());                   \
-               return code;                                                                      \
-             },                                                                                  \
-             nullptr, nullptr, nullptr},
-#define QV_METHOD(Name, Dispid, Result, Params, Help)                                            \
-  MemberInfo{#Name, Dispid, MemberKind::Method, ValueType::Result, nullptr, nullptr, Params,     \
-             Help, kCategoryMisc, kNoFlags, nullptr, kNoCheck, nullptr, nullptr,                 \
-             &QV_CLASS::invoke_##Name, nullptr},
+             &getValue<QV_CLASS, Type, &QV_CLASS::get_##Name>,                                     \
+             &putValue<QV_CLASS, Type, &QV_CLASS::put_##Name>, nullptr,                            \
+             &defaultText<QV_CLASS, Type, &QV_CLASS::Values::Name>,                                \
+             &storeValue<QV_CLASS, Type, &QV_CLASS::Values::Name>,                                 \
+             &textField<QV_CLASS, &QV_CLASS::Values::Name>},
+#define QV_READONLY(Name, Dispid, Type, Help)                                                     \
+  MemberInfo{#Name, Dispid, MemberKind::ReadOnlyProperty, PropTraits<Type>::kType,                \
+             PropTraits<Type>::enumInfo(), nullptr, {}, Help, kCategoryMisc, kNoFlags, nullptr,     \
+             kNoCheck, &getValue<QV_CLASS, Type, &QV_CLASS::get_##Name>},
+#define QV_OBJECT(Name, Dispid, Class, Help)                                                      \
+  MemberInfo{#Name, Dispid, MemberKind::ReadOnlyProperty, ValueType::Object, nullptr,             \
+             interfaceOf<Class>(), {}, Help, kCategoryMisc, kNoFlags, nullptr, kNoCheck,           \
+             &getObject<QV_CLASS, Class, &QV_CLASS::get_##Name>},
+#define QV_METHOD(Name, Dispid, Result, Params, Help)                                             \
+  MemberInfo{#Name, Dispid, MemberKind::Method, ValueType::Result, nullptr, nullptr, Params,      \
+             Help, kCategoryMisc, kNoFlags, nullptr, kNoCheck, nullptr, nullptr,                  \
+             &QV_CLASS::invoke_##Name},
 
 namespace {
 
