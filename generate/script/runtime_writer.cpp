@@ -14,10 +14,10 @@ bool isWordCharacter(char16_t c) {
 
 std::u16string wide(const Text& text) { return text.toWide().str(); }
 
-std::u16string decimal(std::int32_t value) {
+std::u16string decimal(std::int64_t value) {
   std::u16string digits;
   const bool negative = value < 0;
-  std::int64_t magnitude = value;
+  std::int64_t magnitude = value;  // from 32-bit values only, so negating cannot overflow
   if (negative) magnitude = -magnitude;
   do {
     digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
@@ -40,7 +40,7 @@ void RuntimeWriter::bake(std::u16string_view name, std::u16string text, bool quo
   values_.insert_or_assign(std::u16string(name), Value{std::move(text), quoted});
 }
 
-void RuntimeWriter::bakeNumber(std::u16string_view name, std::int32_t value) { bake(name, decimal(value), false); }
+void RuntimeWriter::bakeNumber(std::u16string_view name, std::int64_t value) { bake(name, decimal(value), false); }
 
 // Every model value the runtime uses is read here, once.
 void RuntimeWriter::readModel() {
@@ -70,9 +70,9 @@ void RuntimeWriter::readModel() {
   const auto image = [&](const Text& file) { return file.empty() ? std::u16string() : images + wide(file); };
 
   bake(u"DetectedBrowser", std::u16string(detectedBrowserName(context_.type)), true);
-  bakeNumber(u"ZIndex", root.ZIndex);
-  bakeNumber(u"PopupZIndex", root.ZIndex + 1000);  // the popups' own stacking level
-  bakeNumber(u"FrameZIndex", root.ZIndex - 1);     // overlay frames stay behind
+  const std::int64_t zIndex = root.ZIndex;  // any value; the sums must not overflow
+  bakeNumber(u"PopupZIndex", zIndex + 1000);  // the popups' own stacking level
+  bakeNumber(u"FrameZIndex", zIndex - 1);     // overlay frames stay behind
   bakeNumber(u"HideTimer", root.HideTimer);
   bakeNumber(u"ShowTimer", root.ShowTimer);
   bakeNumber(u"BorderSize", root.BorderSize);
@@ -139,9 +139,9 @@ bool RuntimeWriter::has(std::u16string_view name) const {
 }
 
 void RuntimeWriter::preloadImage(std::u16string_view variable, std::u16string_view image) {
-  const std::u16string name = context_.prefix + std::u16string(variable);
-  (*this)(u"var ")(name)(u"=new Image();");
-  if (has(image)) (*this)(name + u".src='${" + std::u16string(image) + u"}';");
+  const std::u16string name(variable);
+  (*this)(u"var $P" + name + u"=new Image();");
+  if (has(image)) (*this)(u"$P" + name + u".src='${" + std::u16string(image) + u"}';");
 }
 
 void RuntimeWriter::appendValue(std::u16string_view name) {

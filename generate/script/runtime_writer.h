@@ -63,7 +63,7 @@ class RuntimeWriter {
     bool quoted;  // escaped for the inside of a string literal
   };
   void bake(std::u16string_view name, std::u16string text, bool quoted);
-  void bakeNumber(std::u16string_view name, std::int32_t value);
+  void bakeNumber(std::u16string_view name, std::int64_t value);
   void readModel();
   void appendValue(std::u16string_view name);
 
