@@ -250,6 +250,13 @@ for (const family of families) {
       const source = await box(page, 'srcMid');
       const popup = await box(page, 'qvpvPopFile');
       near(popup.left + popup.width / 2, source.left + source.width / 2, 2, 'centred under the source');
+      // A nested group opens below the row, under its item.
+      await hover(page, 'qvpvItmFile_1');
+      await waitShown(page, 'qvpvPop0', true);
+      const item = await box(page, 'qvpvCBrFile_1');
+      const nested = await box(page, 'qvpvPop0');
+      near(nested.top, popup.bottom, 4, 'nested group below the row');
+      assert.ok(nested.left < item.right && nested.right > item.left, 'nested group under its item');
       assert.deepStrictEqual(page.errors, []);
       await page.close();
     });
