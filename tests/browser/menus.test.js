@@ -126,6 +126,17 @@ for (const family of families) {
       await page.close();
     });
 
+    test('ShowInFrame opens a group at fixed coordinates', async () => {
+      const page = await open(family, 'basic');
+      await page.evaluate(() => qvpvShowInFrame('File', 200, 50));
+      const popup = await box(page, 'qvpvPopFile');
+      assert.ok(popup.shown);
+      near(popup.left, 200, 0.5, 'left');
+      near(popup.top, 51, 0.5, 'top, below a one-pixel source');
+      assert.deepStrictEqual(page.errors, []);
+      await page.close();
+    });
+
     test('a nested group opens beside its item after the show delay, and the highlight follows the pointer', async () => {
       const page = await open(family, 'basic');
       await hover(page, 'src');
