@@ -1,7 +1,6 @@
 #include "ui/app_frame.h"
 
 #include <QDesktopServices>
-#include <QUrlQuery>
 
 #include "ui/container.h"
 #include "ui/control_site.h"

@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "ui/caption_pane.h"
 #include "ui/status_pane.h"
