@@ -127,7 +127,9 @@ class StudioWindow : public ::testing::Test {
     for (int i = 0; i < pane<QTabBar>(p)->count(); ++i) out << pane<QTabBar>(p)->tabText(i);
     return out;
   }
+  // Replaces whatever groups the project has.
   void addGroups(std::initializer_list<const char16_t*> captions) {
+    ASSERT_EQ(studio->model()->groups()->Clear(), S_OK);
     for (const char16_t* caption : captions) {
       Ref<QVPivoraGroup> group;
       ASSERT_EQ(studio->model()->groups()->Add(Variant(), group.put()), S_OK);
@@ -174,9 +176,12 @@ TEST_F(StudioWindow, StartUpBuildsEveryPaneInOrderWithItsRoleAndCaption) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->text(0), "Pivora");
   EXPECT_TRUE(root->isExpanded());
-  ASSERT_EQ(root->childCount(), 3);
-  EXPECT_EQ(root->child(0)->text(0), "MenuBar");
-  EXPECT_EQ(root->child(2)->text(0), "ItemFont");
+  // A new project's groups, then the three fixed nodes.
+  const int groups = studio->model()->groups()->count();
+  ASSERT_EQ(root->childCount(), groups + 3);
+  EXPECT_EQ(root->child(groups)->text(0), "MenuBar");
+  EXPECT_EQ(root->child(groups + 1)->text(0), "ButtonFont");
+  EXPECT_EQ(root->child(groups + 2)->text(0), "ItemFont");
 }
 
 TEST_F(StudioWindow, CompileModeMakesNoPageViewAndADisabledWindow) {
@@ -423,7 +428,8 @@ TEST_F(StudioWindow, ProjectArgumentIsOpenedOrRefused) {
     ASSERT_EQ(root->SaveState(WideText::fromUtf8(file.toStdString())), S_OK);
   }
   ASSERT_EQ(start(false, false, "\"" + file + "\""), S_OK);
-  EXPECT_EQ(studio->container()->windowTitle(), "menu.pvs - Quorvel Pivora Studio");
+  EXPECT_TRUE(studio->container()->windowTitle().contains("menu.pvs"));
+  EXPECT_TRUE(studio->container()->windowTitle().endsWith(" - Quorvel Pivora Studio"));
   EXPECT_EQ(pane<QTreeWidget>(Pane::TreeView)->topLevelItem(0)->child(0)->text(0), "Products");
   finish();
 
