@@ -1,9 +1,10 @@
 // Every generated client script is valid JavaScript and carries exactly the
-// functions its browser family and settings call for. The scripts are
-// written to the build folder, checked by one Node run (check_scripts.js:
-// compile as a classic script, run against a minimal page, list the global
-// functions), and the results compared here.
+// functions its browser family and settings call for. The scripts go to a
+// temporary folder, one Node run checks them all (check_scripts.js: compile
+// as a classic script, run against a minimal page, list the global
+// functions), and the results are compared here.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -132,7 +133,9 @@ class ScriptInventory : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     installGenerators();
-    const std::filesystem::path folder = PIVORA_SCRIPT_OUT;
+    // One folder per process: CTest runs the tests of this program side by side.
+    const std::filesystem::path folder = folder_();
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::string files;
     for (const Variant& variant : variants()) {
@@ -182,6 +185,12 @@ class ScriptInventory : public ::testing::Test {
         if (f.starts_with(c.prefix)) c.functions.insert(f.substr(c.prefix.size()));
       }
     }
+  }
+
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder_()); }
+
+  static std::filesystem::path folder_() {
+    return std::filesystem::temp_directory_path() / ("pivora-scripts-" + std::to_string(getpid()));
   }
 
   static std::map<std::string, Checked>& checked() {
