@@ -1,6 +1,7 @@
-// What only the IE family has: select-box hiding, overlay frames behind
-// popups, the show and hide effects and the drop shadows. IE10 writes the
-// standard `opacity` where older IE writes an alpha `filter`.
+// What only the IE family has: select-box hiding (Opera carries an empty
+// HideSelectBox in the same place), overlay frames behind popups, the show
+// and hide effects and the drop shadows. IE10 writes the standard `opacity`
+// where older IE writes an alpha `filter`.
 #include "generate/script/popup_runtime.h"
 
 namespace pivora {
