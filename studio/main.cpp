@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <unistd.h>
 
+#include "generate/generators.h"
 #include "studio/command_line.h"
+#include "studio/document/studio_documents.h"
 #include "studio/studio_app.h"
 #include "ui/container.h"
 #include "ui/framework.h"
@@ -53,11 +55,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   if (!pivora::ui::FrameworkInit()) return -1;
+  pivora::installGenerators();
   auto* studio = new (std::nothrow) pivora::studio::StudioApp(QCoreApplication::applicationFilePath());
   if (!studio) {
     pivora::ui::FrameworkExit();
     return static_cast<int>(pivora::E_OUTOFMEMORY);
   }
+  // Unattended without a display nobody could answer a message box.
+  if (line.compile && QGuiApplication::platformName() == QLatin1String("offscreen"))
+    studio->setMessageSink(pivora::studio::writeMessageLine);
 
   const pivora::HRESULT status =
       studio->Initialise(line.compile, line.java, QString::fromStdString(line.fileArgument));
@@ -71,8 +77,12 @@ int main(int argc, char** argv) {
       QApplication::exec();
     }
   }
+  // An unattended compile that wrote nothing or failed tells its caller.
+  const pivora::studio::StudioDocuments* documents = studio->documents();
+  const bool compileFailed = line.compile && (pivora::failed(status) || !documents ||
+                                              documents->lastCompile() != pivora::CompileResult::Written);
   studio->Shutdown();
   studio->Release();
   pivora::ui::FrameworkExit();
-  return 0;
+  return compileFailed ? 1 : 0;
 }

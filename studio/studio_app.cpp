@@ -19,6 +19,7 @@
 
 #include "studio/command_line.h"
 #include "studio/commands.h"
+#include "studio/document/studio_documents.h"
 #include "studio/focus_ring.h"
 #include "studio/image_strips.h"
 #include "studio/model_tree.h"
@@ -62,6 +63,12 @@ void addNode(QTreeWidgetItem* parent, const TreeNode& node, const QPixmap& image
   if (renamable) item->setFlags(item->flags() | Qt::ItemIsEditable);
   for (const TreeNode& child : node.children) addNode(item, child, images);
 }
+
+// The model as the container hosts it.
+struct HostedModel : ui::HostedObject {
+  explicit HostedModel(Ref<IUnknown> object) : object(std::move(object)) {}
+  Ref<IUnknown> object;
+};
 
 }  // namespace
 
@@ -163,7 +170,8 @@ HRESULT StudioApp::Initialise(bool compileMode, bool javaMode, const QString& fi
                                               : dir + QStringLiteral("/help/") +
                                                     QFileInfo(executablePath_).completeBaseName() +
                                                     QStringLiteral(".html"));
-  return openProject(fileArgument);
+  documents_ = std::make_unique<StudioDocuments>(*this);
+  return documents_->start(fileArgument);
 }
 
 HRESULT StudioApp::createPanes() {
@@ -301,10 +309,6 @@ HRESULT StudioApp::createModel() {
   Ref<IUnknown> root;
   if (failed(modelFactory_(root.put())) || !root) return fail("Could not create studio object");
   hosted_ = root;
-  struct HostedModel : ui::HostedObject {
-    explicit HostedModel(Ref<IUnknown> object) : object(std::move(object)) {}
-    Ref<IUnknown> object;
-  };
   container()->HostObject(QString::fromLatin1(kModelIdentifier), std::make_unique<HostedModel>(root));
 
   void* out = nullptr;
@@ -360,6 +364,14 @@ void StudioApp::fillTree() {
   tree->setCurrentItem(rootItem);
 }
 
+void StudioApp::replaceModel(Ref<IUnknown> hosted, Ref<QVPivora> root, Ref<IQVPivoraInternal> internal) {
+  releaseModel();
+  hosted_ = std::move(hosted);
+  pivora_ = std::move(root);
+  internal_ = std::move(internal);
+  if (container()) container()->HostObject(QString::fromLatin1(kModelIdentifier), std::make_unique<HostedModel>(hosted_));
+}
+
 void StudioApp::releaseModel() {
   internal_.reset();
   pivora_.reset();
@@ -368,6 +380,7 @@ void StudioApp::releaseModel() {
 }
 
 void StudioApp::Shutdown() {
+  documents_.reset();
   releaseModel();
   if (keyRouter_) qApp->removeEventFilter(keyRouter_.get());
   keyRouter_.reset();
@@ -399,6 +412,7 @@ bool StudioApp::OnLabelEdited(void* node, const QString& text) {
   }
   const WideText caption(text.toStdU16String());
   const HRESULT code = group ? group->put_Caption(caption) : menuItem->put_Caption(caption);
+  if (succeeded(code) && documents_) documents_->markDirty();
   RefreshView();
   return succeeded(code);
 }
@@ -458,6 +472,7 @@ void StudioApp::OnCommand(int id, ui::ControlSite* source) {
   if (!isCommandSource(from)) return;
   // A greyed Edit command does nothing, however it was reached.
   if (!states_.enabled(id)) return;
+  if (documents_ && documents_->onCommand(id)) return;
   switch (id) {
     case cmd::kExit:
       if (container()) container()->close();
@@ -504,7 +519,10 @@ void StudioApp::UpdateCommands() {
   AppFrame::UpdateCommands();
 }
 
-void StudioApp::RefreshView() { AppFrame::RefreshView(); }
+void StudioApp::RefreshView() {
+  if (documents_) documents_->refreshPreview();
+  AppFrame::RefreshView();
+}
 
 QAction* StudioApp::menuAction(int id) const {
   auto it = menuActions_.find(id);
@@ -595,6 +613,10 @@ bool StudioApp::OnWindowMessage(ui::WindowMessage& message) {
   switch (message.kind) {
     case MessageKind::Size: relayout(); return true;
     case MessageKind::Close: {
+      if (documents_ && !documents_->close()) {
+        message.accepted = false;
+        return true;
+      }
       const QRect r = container()->normalGeometry();
       if (r.isValid() && !compileMode_) settings_.window = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
       return true;

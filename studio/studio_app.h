@@ -30,6 +30,7 @@ class ControlSite;
 namespace pivora::studio {
 
 class KeyRouter;
+class StudioDocuments;
 class QtSettingsStore;
 
 inline constexpr const char* kModelIdentifier = "Quorvel.QVPivora.6";
@@ -78,6 +79,10 @@ class StudioApp final : public ui::AppFrame {
   // The number a hosting program put into the file argument, if any; the
   // host link checks it against a running host.
   std::optional<std::uint32_t> hostNumber() const { return hostNumber_; }
+  // The project document, its preview and the Compile command.
+  StudioDocuments* documents() const { return documents_.get(); }
+  // A new or opened project's model takes the place of the current one.
+  void replaceModel(Ref<IUnknown> hosted, Ref<QVPivora> root, Ref<IQVPivoraInternal> internal);
   // The Tab key: moves the focus along the ring; false when nothing moved.
   bool moveFocus(bool backward);
   // Rebuilds the Objects tree from the model.
@@ -119,6 +124,7 @@ class StudioApp final : public ui::AppFrame {
   Ref<IQVPivoraInternal> internal_;
   std::array<ui::ControlSite*, kPaneCount> sites_{};
   std::unique_ptr<KeyRouter> keyRouter_;
+  std::unique_ptr<StudioDocuments> documents_;
   std::map<int, QPointer<QAction>> menuActions_;
   std::map<int, QPointer<QAction>> toolActions_;
   QPointer<QMenu> editMenu_;
