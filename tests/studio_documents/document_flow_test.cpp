@@ -2,6 +2,8 @@
 // can give, on real state files.
 #include <regex>
 
+#include "tests/persist/legacy_state_file.h"
+
 #include "document_fixture.h"
 
 namespace pivora::studio::testing {
@@ -247,6 +249,42 @@ TEST_F(DocumentTest, HostCloseRequestClearsDirtyAndAsksToClose) {
   EXPECT_FALSE(document->dirty());
   EXPECT_EQ(window.closeRequests, 1);
   EXPECT_TRUE(document->close());  // no prompt
+}
+
+}  // namespace
+}  // namespace pivora::studio::testing
+
+namespace pivora::studio::testing {
+namespace {
+
+// Files of older builds, written field by field in their own layout.
+TEST_F(DocumentTest, OldFilesAreMigratedAndAskBeforeUpgrading) {
+  struct Case {
+    int build;
+    bool migrated;
+  };
+  for (const Case c : {Case{60, true}, Case{69, true}, Case{70, false}, Case{99, false}}) {
+    SCOPED_TRACE(c.build);
+    const std::string name = "build" + std::to_string(c.build) + ".pvs";
+    writeBytes(path(name), pivora::testing::legacyStateFile(c.build, {{{"Main", 2}}}));
+    window.answers = {Answer::No};
+    window.openChoices.push_back(path(name));
+    document->openDocument();
+    ASSERT_EQ(document->fileName(), path(name)) << window.lastMessage();
+    EXPECT_EQ(window.status[2], "PVS: 6.0 - Build " + std::to_string(c.build));
+    EXPECT_FALSE(document->dirty());
+    const QVPivora::Values& v = root().values();
+    EXPECT_EQ(v.ScrollUpActiveImage.equals("/ScrollUpActive.gif"), c.migrated);
+    EXPECT_EQ(v.ScrollDownEnabledImage.equals("/ScrollDownEnabled.gif"), c.migrated);
+    EXPECT_EQ(root().projectSettings().LocalUrlRootPath.equals("."), c.migrated);
+
+    // Saving asks first; No keeps the old file as it was.
+    const std::string before = readBytes(path(name));
+    window.answers = {Answer::No};
+    document->save();
+    EXPECT_EQ(window.questions.back().substr(0, 48), "Do you want to upgrade this file to the newer fo");
+    EXPECT_EQ(readBytes(path(name)), before);
+  }
 }
 
 }  // namespace
