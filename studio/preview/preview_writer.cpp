@@ -43,7 +43,15 @@ std::string temporaryFilePath(const std::string& projectFile, const std::string&
                               const char* extension) {
   char name[64];
   std::snprintf(name, sizeof name, "ZUDevazo6_%.8x.%s", static_cast<unsigned>(::getpid()), extension);
-  return folderOf(projectFile.empty() ? executablePath : projectFile) + "/" + name;
+  if (!projectFile.empty()) return folderOf(projectFile) + "/" + name;
+  // An installed program's folder takes no files: the system's temporary
+  // folder does instead.
+  std::string folder = folderOf(executablePath);
+  if (::access(folder.c_str(), W_OK) != 0) {
+    std::error_code ignored;
+    folder = std::filesystem::temp_directory_path(ignored).string();
+  }
+  return folder + "/" + name;
 }
 
 std::string previewTemplatePath(const std::string& projectFile, const std::string& executablePath) {

@@ -15,7 +15,9 @@ namespace pivora::studio {
 inline constexpr std::int32_t kPreviewGenerateType = 6;
 
 // "ZUDevazo6_%.8x.<extension>" with the process identifier, in the folder of
-// the project file, or of the program while the project was never saved.
+// the project file, or of the program while the project was never saved;
+// in the system's temporary folder when the program's folder cannot be
+// written.
 std::string temporaryFilePath(const std::string& projectFile, const std::string& executablePath,
                               const char* extension);
 // The project file's name (the program's while unsaved) with the extension

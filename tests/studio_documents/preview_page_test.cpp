@@ -233,3 +233,21 @@ TEST_F(PreviewWriterTest, UnwritableFolderFails) {
 
 }  // namespace
 }  // namespace pivora::studio
+
+namespace pivora::studio {
+namespace {
+
+TEST(TemporaryFiles, BesideTheProjectOrTheProgramElseInTheTemporaryFolder) {
+  char name[32];
+  std::snprintf(name, sizeof name, "ZUDevazo6_%.8x.pvs", static_cast<unsigned>(::getpid()));
+  const std::string tmp = std::filesystem::temp_directory_path().string();
+  EXPECT_EQ(temporaryFilePath("/p/menu.pvs", tmp + "/prog", "pvs"), std::string("/p/") + name);
+  EXPECT_EQ(temporaryFilePath("", tmp + "/prog", "pvs"), tmp + "/" + name);
+  // A program folder that takes no files.
+  EXPECT_EQ(temporaryFilePath("", "/no/such/folder/prog", "pvs"), tmp + "/" + name);
+  EXPECT_EQ(previewTemplatePath("/p/menu.pvs", "/bin/prog"), "/p/menu.pvt");
+  EXPECT_EQ(previewTemplatePath("", "/bin/pivora-studio"), "/bin/pivora-studio.pvt");
+}
+
+}  // namespace
+}  // namespace pivora::studio
