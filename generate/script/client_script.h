@@ -25,8 +25,8 @@ void writeClientScript(const GenerationContext& context, TextBuilder& out);
 // the unnamed types.
 std::u16string_view detectedBrowserName(std::int32_t type);
 
-// Family runtimes (types 5, 11 to 14; 6; 7, 8, 10). They are not written
-// yet and append nothing, so the scripts carry the frame alone.
+// Family runtimes (types 5, 11 to 14; 6; 7, 8, 10), written in
+// family_runtimes.cpp from the shared runtime pieces.
 void writeInternetExplorerRuntime(const GenerationContext& context, TextBuilder& out);
 void writeMozillaRuntime(const GenerationContext& context, TextBuilder& out);
 void writeOperaRuntime(const GenerationContext& context, TextBuilder& out);
