@@ -48,7 +48,7 @@ void setImageDefaults(QVPivora& root, bool scrollImagesOnly) {
 
 // The project paths a first save fills in when they are empty.
 void fillEmptyProjectPaths(QVPivora& root) {
-  QVPivora::ProjectSettings& s = root.mutableProjectSettings();
+  const QVPivora::ProjectSettings& s = root.projectSettings();
   if (s.LocalImagePath.empty()) root.put_LocalImagePath(u".");
   if (s.LocalUrlRootPath.empty()) root.put_LocalUrlRootPath(u".");
   if (s.LocalCompilePath.empty()) root.put_LocalCompilePath(u"./Compile");

@@ -181,7 +181,10 @@ void StudioDocuments::setTitle(const std::string& title) {
 
 void StudioDocuments::setStatusPart(int part, const std::string& text) {
   ui::ControlSite* site = app_.pane(Pane::StatusBar);
-  if (auto* status = site ? site->as<ui::StatusPane>() : nullptr) status->setText(part, QString::fromStdString(text));
+  auto* status = site ? site->as<ui::StatusPane>() : nullptr;
+  if (!status) return;
+  status->setText(part, QString::fromStdString(text));
+  status->repaint();  // seen before a long synchronous step such as the compile
 }
 
 void StudioDocuments::setWaitCursor(bool on) {

@@ -1,7 +1,6 @@
 #include "studio/preview/preview_page.h"
 
 #include <array>
-#include <cstdio>
 
 namespace pivora::studio {
 
