@@ -23,6 +23,7 @@
 #include "studio/focus_ring.h"
 #include "studio/image_strips.h"
 #include "studio/model_tree.h"
+#include "studio/project_paths.h"
 #include "studio/qt_settings_store.h"
 #include "ui/caption_pane.h"
 #include "ui/container.h"
@@ -446,8 +447,8 @@ void StudioApp::ApplySettings(const ui::SettingsRecord& record) {
     relayout();
   } else if (internal_) {
     std::size_t i = 0, j = 0;
-#define QV_SETTING(Name, Default)                                                        \
-  internal_->put_##Name(WideText::fromUtf8(i < record.paths.size() ? record.paths[i++]   \
+#define QV_SETTING(Name, Default)                                                                      \
+  internal_->put_##Name(WideText::fromUtf8(i < record.paths.size() ? storedProjectPath(record.paths[i++]) \
                                                                    : record.fileNames[j++]));
 #include "model/schema/project_settings.def"
 #undef QV_SETTING

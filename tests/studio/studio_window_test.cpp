@@ -445,6 +445,32 @@ TEST_F(StudioWindow, ProjectArgumentIsOpenedOrRefused) {
   EXPECT_EQ(messages.size(), 1u);
 }
 
+TEST_F(StudioWindow, SettingsRecordCarriesSwitchesAndProjectPaths) {
+  ASSERT_EQ(start(), S_OK);
+  ui::SettingsRecord record;
+  studio->GetSettings(record);
+  EXPECT_EQ(record.pageMask, 0xFu);
+  EXPECT_EQ(record.title, "Quorvel Pivora Studio");
+  EXPECT_EQ(record.shortName, "Pivora");
+  EXPECT_EQ(record.fileNames[0], "loader.js");
+  EXPECT_EQ(record.fileNames[11], "fallback.js");
+
+  record.pageMask = ui::kPageCompile;
+  record.paths[3] = ".\\Build\\";
+  studio->ApplySettings(record);
+  WideText compilePath;
+  ASSERT_EQ(static_cast<QVPivora*>(static_cast<IDispatch*>(studio->GetModel()))->get_LocalCompilePath(&compilePath),
+            S_OK);
+  EXPECT_EQ(compilePath.toUtf8(), "./Build");
+
+  record.pageMask = ui::kPageGeneral;
+  record.switches = ui::AppSettings{}.switches;
+  record.switches[static_cast<std::size_t>(ui::Switch::ShowStatusBar)] = false;
+  studio->ApplySettings(record);
+  EXPECT_FALSE(studio->settings().on(ui::Switch::ShowStatusBar));
+  EXPECT_EQ(studio->layout()[Pane::StatusBar].height(), 0);
+}
+
 TEST_F(StudioWindow, SettingsAreSavedWhenTheStudioGoes) {
   ASSERT_EQ(start(), S_OK);
   studio->settings().dividerPercent = 61.7;
