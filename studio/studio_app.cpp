@@ -183,6 +183,7 @@ HRESULT StudioApp::createPanes() {
       if (compileMode_) continue;
       auto* view = new QWebEngineView(c->clientArea());
       site = c->AdoptControl(QString::fromLatin1(kPageViewIdentifier), view, {});
+      setBrowserPane(site);
     } else {
       site = c->CreateControl(QString::fromLatin1(ui::kSubclassControlId), info.description, QString(), {});
     }
@@ -388,8 +389,6 @@ void StudioApp::Shutdown() {
   sites_.fill(nullptr);
   AppFrame::Shutdown();
 }
-
-QWidget* StudioApp::GetBrowser() { return paneWidget(Pane::Browser); }
 
 void* StudioApp::GetModel() { return static_cast<IDispatch*>(pivora_.get()); }
 

@@ -47,7 +47,6 @@ class StudioApp final : public ui::AppFrame {
   HRESULT Initialise(bool compileMode, bool javaMode, const QString& fileArgument) override;
   void Shutdown() override;
   bool OnWindowMessage(ui::WindowMessage& message) override;
-  QWidget* GetBrowser() override;
   void* GetModel() override;
   bool OnLabelEdited(void* node, const QString& text) override;
   void ReportInvalidValue(const QString& name) override;

@@ -39,7 +39,7 @@ HRESULT AppFrame::SetStatusText(ControlSite*, const QString* text) {
 
 bool AppFrame::OnWindowMessage(WindowMessage&) { return false; }
 
-QWidget* AppFrame::GetBrowser() { return nullptr; }
+QWidget* AppFrame::GetBrowser() { return browser_ ? browser_->widget() : nullptr; }
 
 void* AppFrame::GetModel() { return nullptr; }
 
@@ -108,6 +108,7 @@ HRESULT AppFrame::Initialise(bool compileMode, bool javaMode, const QString&) {
 }
 
 void AppFrame::Shutdown() {
+  browser_ = nullptr;
   while (!panes_.empty()) {
     ControlSite* site = panes_.back();
     panes_.pop_back();

@@ -100,6 +100,8 @@ class AppFrame {
   void setContainer(Container* container) { container_ = container; }
   // Panes in creation order; Shutdown destroys them last first.
   std::vector<ControlSite*>& panes() { return panes_; }
+  // The pane that shows pages, one of the panes; GetBrowser answers it.
+  void setBrowserPane(ControlSite* site) { browser_ = site; }
 
   Edition edition_ = Edition::Standard;
   AppSettings settings_;
@@ -111,6 +113,7 @@ class AppFrame {
   std::uint32_t refs_ = 1;
   Container* container_ = nullptr;
   std::vector<ControlSite*> panes_;
+  ControlSite* browser_ = nullptr;
   QString helpFile_;
   MessageSink messageSink_;
   UrlOpener urlOpener_;
