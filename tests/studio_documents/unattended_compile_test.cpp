@@ -1,14 +1,18 @@
-// The unattended compile as a real process: `pivora-studio /compile FILE`
-// on a copy of the bundled example in a temporary folder, without a display.
+// The studio as a real process: the unattended compile
+// (`pivora-studio /compile FILE`) on a copy of the bundled example in a
+// temporary folder without a display, and a hosted start.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 #include <filesystem>
 #include <fstream>
 
 #include "model/objects/root.h"
+#include "test_host.h"
 
 namespace pivora::studio {
 namespace {
@@ -82,6 +86,50 @@ TEST_F(UnattendedCompileTest, FailuresGoToStandardErrorWithANonZeroExit) {
   result = run({QStringLiteral("/compile")});
   EXPECT_NE(result.exitCode, 0);
   EXPECT_TRUE(result.errors.isEmpty()) << result.errors.toStdString();
+}
+
+}  // namespace
+}  // namespace pivora::studio
+
+namespace pivora::studio {
+namespace {
+
+// A hosted start of the real program: it attaches to the test host named in
+// the file argument, takes the handed-over file, and closes when asked.
+TEST(HostedStudioProcess, AttachesAndClosesOnTheHostsRequest) {
+  QTemporaryDir dir;
+  const std::uint32_t number = 0x0b000000u | static_cast<std::uint32_t>(::getpid() & 0xFFFFFF);
+  char name[32];
+  std::snprintf(name, sizeof name, "Source_%.8x.pvs", number);
+  const std::string file = dir.path().toStdString() + "/" + name;
+  Ref<QVPivora> root = QVPivora::create();
+  ASSERT_TRUE(succeeded(root->SaveState(WideText::fromUtf8(file))));
+
+  testing::TestHost host(number);
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+  process.setProcessEnvironment(env);
+  // The host quotes the file argument itself, quotes and all.
+  process.start(QStringLiteral(PIVORA_STUDIO_PROGRAM), {QString::fromStdString("\"" + file + "\"")});
+  ASSERT_TRUE(process.waitForStarted());
+
+  // The studio attached, and the handed-over file is gone once it was read.
+  const QDeadlineTimer deadline(30000);
+  while (host.received().empty() && !deadline.hasExpired()) QThread::msleep(20);
+  ASSERT_EQ(host.received().size(), 1u) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(host.received()[0].number, host_message::kAttach);
+  EXPECT_NE(host.received()[0].value, 0u);
+  while (std::filesystem::exists(file) && !deadline.hasExpired()) QThread::msleep(20);
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  host.sendClose = true;
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 0);
+  EXPECT_EQ(host.closeReply(), host_message::kDone);
+  // Forgotten without a detach message.
+  EXPECT_EQ(host.received().size(), 1u);
 }
 
 }  // namespace
