@@ -417,8 +417,6 @@ bool StudioApp::OnLabelEdited(void* node, const QString& text) {
   return succeeded(code);
 }
 
-void StudioApp::ReportInvalidValue(const QString& name) { AppFrame::ReportInvalidValue(name); }
-
 QString StudioApp::GetProductId() {
   return edition_ == ui::Edition::DotNet ? QStringLiteral("qvpvn5") : QStringLiteral("qvpvs5");
 }

@@ -49,7 +49,6 @@ class StudioApp final : public ui::AppFrame {
   bool OnWindowMessage(ui::WindowMessage& message) override;
   void* GetModel() override;
   bool OnLabelEdited(void* node, const QString& text) override;
-  void ReportInvalidValue(const QString& name) override;
   QString GetProductId() override;
   void GetSettings(ui::SettingsRecord& record) override;
   void ApplySettings(const ui::SettingsRecord& record) override;
