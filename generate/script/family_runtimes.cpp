@@ -20,6 +20,11 @@ void writeRuntime(const GenerationContext& context, TextBuilder& out) {
   writeShadows(w);
   writeShowInFrameAndRefresh(w);
   writeScrolling(w);
+  writeKeyboard(w);
+  writeMenuBarState(w);
+  writeTabStrip(w);
+  writeButtons(w);
+  writeDocking(w);
   writePageHooks(w);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "generate/markup/ascii_case.h"
 #include "generate/script/client_script.h"
 
 namespace pivora {
@@ -61,7 +62,8 @@ void RuntimeWriter::readModel() {
   s.menuBar = bar && bar->values().DisplayMode != qvPivoraDisplayModeNone;
   s.insertHandlers = root.InsertHandlers;
   s.opacityStyle = context_.type == qvPivoraGenerateIE10DHTML;
-  s.fourValueClip = ie && context_.isLaterInternetExplorer() && context_.isXhtml();
+  s.hideOnMouseOut = root.HideOnMouseOut;
+  s.laterXhtml = ie && context_.isLaterInternetExplorer() && context_.isXhtml();
   s.selectedBorder = !root.SelectedHighlightColor.empty() || !root.SelectedShadowColor.empty();
 
   // Opera's pages always take their images from the server path.
@@ -125,12 +127,81 @@ void RuntimeWriter::readModel() {
   if (s.shadows) shadowMargin = root.ShadowXOffset > 0 ? root.ShadowXOffset : (root.ShadowXOffset == 0 ? 4 : 0);
   bakeNumber(u"ShadowMargin", shadowMargin);
 
-  bake(u"ClipReset", s.fourValueClip ? u"rect(auto,auto,auto,auto)" : u"rect(auto)", true);
+  bake(u"ClipReset", s.laterXhtml ? u"rect(auto,auto,auto,auto)" : u"rect(auto)", true);
   // Mozilla keeps the popup positions under other names.
   bake(u"Px", p + (s.family == Family::Mozilla ? u"PL" : u"Px"), false);
   bake(u"Py", p + (s.family == Family::Mozilla ? u"PT" : u"Py"), false);
   // The background image a restored highlight element gets when it has none.
   bake(u"NoImage", s.family == Family::Opera ? u"none" : u"", true);
+
+  if (bar && s.menuBar) readMenuBar(*bar);
+}
+
+// The menu bar's settings and looks, and the accessor key.
+void RuntimeWriter::readMenuBar(const QVPivoraMenuBar& menuBar) {
+  const QVPivora::Values& root = context_.root.values();
+  const QVPivoraMenuBar::Values& bar = menuBar.values();
+  const QVPivoraFont* buttonFont = context_.root.buttonFont();
+  const QVPivoraFont::Values& font =
+      buttonFont ? buttonFont->values() : QVPivoraFont::defaults(QVPivoraFont::kButtonFont);
+
+  RuntimeSettings& s = settings_;
+  s.verticalBar = bar.DisplayMode == qvPivoraDisplayModeVertical;
+  s.tabStrip = bar.DisplayStyle == qvPivoraDisplayStyleTabStrip;
+  // Only a horizontal bar is ever taken out of the page flow.
+  s.dragging = !s.verticalBar && bar.AbsoluteDragEnabled;
+  s.docking = !s.verticalBar && bar.AbsoluteDockEnabled;
+  s.dockPaddingAdjust = bar.AbsoluteDockPaddingAdjust;
+  s.dockState = bar.AbsoluteDockState;
+  s.buttonBorders = !equalsIgnoringCase(bar.BackgroundColor.bytes(), "transparent");
+  s.pressedShiftsDown = font.PaddingTop > 0 && font.PaddingBottom > 0;
+  s.pressedShiftsRight = font.PaddingLeft > 0 && font.PaddingRight > 0;
+  s.selectsGroup = s.tabStrip && !root.GroupSelected.empty();
+  s.keyboard = root.AccessorKeyCode > 0;
+  s.accessorModifier = root.AccessorModifier;
+
+  bakeNumber(u"ZIndex", root.ZIndex);
+  bakeNumber(u"AccessorKeyCode", root.AccessorKeyCode);
+  bake(u"GroupSelected", wide(root.GroupSelected), true);
+  bakeNumber(u"AbsoluteLeft", bar.AbsoluteLeft);
+  bakeNumber(u"AbsoluteTop", bar.AbsoluteTop);
+  bakeNumber(u"BarBorderSize", bar.BorderSize);
+  bakeNumber(u"BarBorderSizeLess2", wrappingAdd(bar.BorderSize, -2));
+  bake(u"BarBackgroundColor", wide(bar.BackgroundColor), true);
+  bake(u"BarEdgeColor", bar.BackgroundColor.empty() ? u"transparent" : wide(bar.BackgroundColor), true);
+  bake(u"HoverColor", wide(bar.HoverColor), true);
+  bake(u"HoverTextColor", wide(bar.HoverTextColor), true);
+  bake(u"HoverHighlightColor", wide(bar.HoverHighlightColor), true);
+  bake(u"HoverShadowColor", wide(bar.HoverShadowColor), true);
+  bake(u"PressedColor", wide(bar.SelectedColor), true);
+  bake(u"PressedTextColor", wide(bar.SelectedTextColor), true);
+  bake(u"PressedHighlightColor", wide(bar.SelectedHighlightColor), true);
+  bake(u"PressedShadowColor", wide(bar.SelectedShadowColor), true);
+  bake(u"ButtonColor", wide(font.Color), true);
+
+  // Paddings of a hovered button, of a pressed one (its content one pixel
+  // down and right) and of a button at rest, which makes up for the border
+  // it does not draw.
+  const std::int32_t rest = s.buttonBorders && s.family != Family::Mozilla ? 1 : 0;
+  bakeNumber(u"PaddingTop", font.PaddingTop);
+  bakeNumber(u"PaddingBottom", font.PaddingBottom);
+  bakeNumber(u"PaddingLeft", font.PaddingLeft);
+  bakeNumber(u"PaddingRight", font.PaddingRight);
+  bakeNumber(u"PressedPaddingTop", wrappingAdd(font.PaddingTop, 1));
+  bakeNumber(u"PressedPaddingBottom", wrappingAdd(font.PaddingBottom, -1));
+  bakeNumber(u"PressedPaddingLeft", wrappingAdd(font.PaddingLeft, 1));
+  bakeNumber(u"PressedPaddingRight", wrappingAdd(font.PaddingRight, -1));
+  bakeNumber(u"RestPaddingTop", wrappingAdd(font.PaddingTop, rest));
+  bakeNumber(u"RestPaddingBottom", wrappingAdd(font.PaddingBottom, rest));
+  bakeNumber(u"RestPaddingLeft", wrappingAdd(font.PaddingLeft, rest));
+  bakeNumber(u"RestPaddingRight", wrappingAdd(font.PaddingRight, rest));
+
+  // Drag and dock code of the author: design output leaves it out except
+  // in Opera.
+  const bool authorCode = s.family == Family::Opera || context_.finalOutput;
+  bake(u"OnDragEnd", authorCode ? statement(bar.OnDragEnd) : std::u16string(), false);
+  bake(u"OnDock", authorCode ? statement(bar.OnDock) : std::u16string(), false);
+  bake(u"OnUnDock", authorCode ? statement(bar.OnUnDock) : std::u16string(), false);
 }
 
 bool RuntimeWriter::has(std::u16string_view name) const {

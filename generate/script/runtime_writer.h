@@ -32,9 +32,26 @@ struct RuntimeSettings {
   bool delayedShow = false;    // ShowTimer above 50
   bool menuBar = false;        // DisplayMode not None
   bool insertHandlers = false;
+  bool hideOnMouseOut = false;
   bool opacityStyle = false;   // IE10 writes `opacity` where older IE writes `filter`
-  bool fourValueClip = false;  // IE8 to IE10 with XHTML 1.0 Transitional
+  bool laterXhtml = false;     // IE8 to IE10 with XHTML 1.0 Transitional
   bool selectedBorder = false; // SelectedHighlightColor or SelectedShadowColor set
+
+  // The menu bar.
+  bool verticalBar = false;      // DisplayMode 2; otherwise a bar is horizontal
+  bool tabStrip = false;         // DisplayStyle 1: the pressed button stays current
+  bool dragging = false;         // a horizontal bar the visitor may drag
+  bool docking = false;          // a horizontal bar that docks to the window's top or bottom
+  bool dockPaddingAdjust = false;
+  std::int32_t dockState = 0;    // AbsoluteDockState at start-up: 0 floating, 1 top, 2 bottom
+  bool buttonBorders = false;    // bar background not "transparent": buttons draw 1-pixel edges
+  bool pressedShiftsDown = false;   // ButtonFont PaddingTop and PaddingBottom both above 0
+  bool pressedShiftsRight = false;  // ButtonFont PaddingLeft and PaddingRight both above 0
+  bool selectsGroup = false;     // a tab strip with a GroupSelected to press at start-up
+
+  // Keyboard navigation: an accessor key (AccessorKeyCode above 0) on a bar.
+  bool keyboard = false;
+  std::int32_t accessorModifier = 0;  // AccessorModifier
 };
 
 class RuntimeWriter {
@@ -65,6 +82,7 @@ class RuntimeWriter {
   void bake(std::u16string_view name, std::u16string text, bool quoted);
   void bakeNumber(std::u16string_view name, std::int64_t value);
   void readModel();
+  void readMenuBar(const QVPivoraMenuBar& bar);
   void appendValue(std::u16string_view name);
 
   const GenerationContext& context_;

@@ -25,6 +25,7 @@ QVPivoraGroup* addGroup(QVPivora& root, const char* id) {
   Ref<QVPivoraGroup> group;
   root.groups()->Add(Variant::missing(), group.put());
   group->mutableValues().ID = T(id);
+  group->mutableValues().Caption = T(id);
   return group.get();
 }
 
@@ -63,6 +64,22 @@ Ref<QVPivora> buildMenu() {
 
 std::string utf8(const WideText& text) { return text.toUtf8(); }
 
+// Bar pages: both groups on the bar with looks of their own, the accessor
+// Alt+M, and the author's drag and dock code keeping a log in the page.
+void addBar(QVPivora& root, QVPivoraDisplayModeConstants mode) {
+  auto& bar = root.menuBar()->mutableValues();
+  bar.DisplayMode = mode;
+  bar.HoverColor = T("#ffffcc");
+  bar.HoverTextColor = T("#0000ff");
+  bar.SelectedColor = T("#cce0ff");
+  bar.SelectedTextColor = T("#ff0000");
+  bar.OnDragEnd = T("window.barLog.push('drag-end '+MenuBarLeft+','+MenuBarTop)");
+  bar.OnDock = T("window.barLog.push('dock '+DockLocation+' '+MenuBarHeight)");
+  bar.OnUnDock = T("window.barLog.push('undock')");
+  root.mutableValues().AccessorKeyCode = 77;
+  root.mutableValues().AccessorModifier = qvPivoraAccessorModifierAlt;
+}
+
 void writePage(const std::filesystem::path& file, QVPivora& root, std::int32_t type) {
   WideText style, script, markup;
   root.GenerateStyleSheet(&style);
@@ -86,8 +103,18 @@ void writePage(const std::filesystem::path& file, QVPivora& root, std::int32_t t
        << source("srcSide", "File", "right", "right:0px;top:300px")
        << source("srcBottom", "File", "below", "left:300px;bottom:4px")
        << source("srcLong", "Long", "below", "left:480px;top:10px")
-       << "<select id=\"pageSelect\" style=\"position:absolute;left:90px;top:140px\"><option>A</option></select>\n"
-       << utf8(markup) << "\n</body></html>\n";
+       << "<select id=\"pageSelect\" style=\"position:absolute;left:90px;top:140px\"><option>A</option></select>\n";
+  // A page starts its bar on load unless the script registers itself; a
+  // vertical bar stands in a narrow column.
+  const auto& bar = root.menuBar()->values();
+  if (bar.DisplayMode != qvPivoraDisplayModeNone) {
+    page << "<script>window.barLog=[];";
+    if (!root.values().InsertHandlers) page << "window.addEventListener('load',function(){qvpvMenuBarInit();});";
+    page << "</script>\n";
+  }
+  const bool column = bar.DisplayMode == qvPivoraDisplayModeVertical;
+  page << (column ? "<div style=\"position:absolute;left:200px;top:200px;width:120px\">" : "") << utf8(markup)
+       << (column ? "</div>" : "") << "\n</body></html>\n";
 }
 
 }  // namespace
@@ -110,6 +137,49 @@ int main(int argc, char** argv) {
   };
   const std::vector<std::int32_t> families = {5, 6, 10};
   const Scenario scenarios[] = {
+      // A floating bar that drags and docks, registering its own start-up.
+      {"bar",
+       [](QVPivora& r) {
+         addBar(r, qvPivoraDisplayModeHorizontal);
+         r.mutableValues().InsertHandlers = VARIANT_TRUE;
+       },
+       families},
+      // A bar in the page flow that opens its groups on mouse-over.
+      {"bar-hover",
+       [](QVPivora& r) {
+         addBar(r, qvPivoraDisplayModeHorizontal);
+         auto& bar = r.menuBar()->mutableValues();
+         bar.ShowOnMouseOver = VARIANT_TRUE;
+         bar.AbsoluteDragEnabled = VARIANT_FALSE;
+         bar.AbsoluteDockEnabled = VARIANT_FALSE;
+       },
+       families},
+      {"bar-vertical",
+       [](QVPivora& r) {
+         addBar(r, qvPivoraDisplayModeVertical);
+         r.mutableValues().AccessorModifier = qvPivoraAccessorModifierNone;
+       },
+       families},
+      // A tab strip whose Home tab is selected; Home and About have no items.
+      {"tabs",
+       [](QVPivora& r) {
+         addBar(r, qvPivoraDisplayModeHorizontal);
+         auto& bar = r.menuBar()->mutableValues();
+         bar.DisplayStyle = qvPivoraDisplayStyleTabStrip;
+         bar.AbsoluteDragEnabled = VARIANT_FALSE;
+         bar.AbsoluteDockEnabled = VARIANT_FALSE;
+         addGroup(r, "Home");
+         addGroup(r, "About");
+         r.mutableValues().GroupSelected = T("Home");
+       },
+       families},
+      // Docked at the bottom from the start.
+      {"bar-bottom",
+       [](QVPivora& r) {
+         addBar(r, qvPivoraDisplayModeHorizontal);
+         r.menuBar()->mutableValues().AbsoluteDockState = qvPivoraAbsoluteDockStateBottom;
+       },
+       families},
       {"basic", [](QVPivora&) {}, families},
       {"stay-open", [](QVPivora& r) { r.mutableValues().HideOnMouseOut = VARIANT_FALSE; }, families},
       {"horizontal", [](QVPivora& r) { r.mutableValues().PopupMode = qvPivoraPopupModeHorizontal; }, families},

@@ -70,6 +70,61 @@ std::vector<Variant> variants() {
          r.mutableProjectSettings().ServerImagePath = T("server/");
        }},
   };
+  // The menu bar and the keyboard.
+  const auto bar = [](QVPivora& r) -> QVPivoraMenuBar::Values& { return r.menuBar()->mutableValues(); };
+  const auto accessor = [](QVPivora& r, std::int32_t modifier) {
+    r.mutableValues().AccessorKeyCode = 77;
+    r.mutableValues().AccessorModifier = static_cast<QVPivoraAccessorModifierConstants>(modifier);
+  };
+  list.push_back({"vertical-bar", [bar](QVPivora& r) { bar(r).DisplayMode = qvPivoraDisplayModeVertical; }});
+  list.push_back({"tab-strip", [bar](QVPivora& r) {
+                    bar(r).DisplayStyle = qvPivoraDisplayStyleTabStrip;
+                    r.mutableValues().GroupSelected = T("it's");
+                  }});
+  list.push_back({"vertical-tabs", [bar](QVPivora& r) {
+                    bar(r).DisplayMode = qvPivoraDisplayModeVertical;
+                    bar(r).DisplayStyle = qvPivoraDisplayStyleTabStrip;
+                  }});
+  list.push_back({"no-drag", [bar](QVPivora& r) { bar(r).AbsoluteDragEnabled = VARIANT_FALSE; }});
+  list.push_back({"no-dock", [bar](QVPivora& r) { bar(r).AbsoluteDockEnabled = VARIANT_FALSE; }});
+  list.push_back({"fixed-bar", [bar](QVPivora& r) {
+                    bar(r).AbsoluteDragEnabled = VARIANT_FALSE;
+                    bar(r).AbsoluteDockEnabled = VARIANT_FALSE;
+                  }});
+  list.push_back({"docked-top", [bar](QVPivora& r) { bar(r).AbsoluteDockState = qvPivoraAbsoluteDockStateTop; }});
+  list.push_back({"docked-bottom", [bar](QVPivora& r) {
+                    bar(r).AbsoluteDockState = qvPivoraAbsoluteDockStateBottom;
+                    bar(r).AbsoluteDockPaddingAdjust = VARIANT_FALSE;
+                  }});
+  list.push_back({"transparent-bar", [bar](QVPivora& r) { bar(r).BackgroundColor = T("Transparent"); }});
+  list.push_back({"show-on-mouse-over", [bar](QVPivora& r) { bar(r).ShowOnMouseOver = VARIANT_TRUE; }});
+  list.push_back({"no-pressed-shift", [](QVPivora& r) { r.buttonFont()->mutableValues().PaddingBottom = 0; }});
+  list.push_back({"handlers-no-bar", [](QVPivora& r) {
+                    noBar(r);
+                    r.mutableValues().InsertHandlers = VARIANT_TRUE;
+                  }});
+  for (std::int32_t modifier = 0; modifier <= 7; ++modifier) {
+    static const char* const kNames[] = {"accessor-0", "accessor-1", "accessor-2", "accessor-3",
+                                         "accessor-4", "accessor-5", "accessor-6", "accessor-7"};
+    list.push_back({kNames[modifier], [accessor, modifier](QVPivora& r) { accessor(r, modifier); }});
+  }
+  list.push_back({"accessor-vertical", [accessor, bar](QVPivora& r) {
+                    accessor(r, 1);
+                    bar(r).DisplayMode = qvPivoraDisplayModeVertical;
+                  }});
+  list.push_back({"accessor-fixed-bar", [accessor, bar](QVPivora& r) {
+                    accessor(r, 1);
+                    bar(r).AbsoluteDragEnabled = VARIANT_FALSE;
+                    bar(r).AbsoluteDockEnabled = VARIANT_FALSE;
+                  }});
+  list.push_back({"accessor-no-bar", [accessor](QVPivora& r) {
+                    accessor(r, 1);
+                    noBar(r);
+                  }});
+  list.push_back({"accessor-handlers", [accessor](QVPivora& r) {
+                    accessor(r, 0);
+                    r.mutableValues().InsertHandlers = VARIANT_TRUE;
+                  }});
   for (std::int32_t effect = 1; effect <= 4; ++effect) {
     static const char* const kNames[] = {"", "fade", "pixelate", "scroll", "wipe"};
     static const char* const kShadowNames[] = {"", "fade-shadow", "pixelate-shadow", "scroll-shadow", "wipe-shadow"};
@@ -81,10 +136,17 @@ std::vector<Variant> variants() {
                       r.mutableValues().ScrollEnabled = VARIANT_TRUE;
                     }});
   }
-  std::function<void(QVPivora&)> authorCode;
+  std::function<void(QVPivora&)> popupCode;
   for (const Variant& v : list) {
-    if (std::string(v.name) == "author-code") authorCode = v.apply;
+    if (std::string(v.name) == "author-code") popupCode = v.apply;
   }
+  const auto authorCode = [popupCode](QVPivora& r) {
+    popupCode(r);
+    auto& b = r.menuBar()->mutableValues();
+    b.OnDragEnd = T("window.dropped=[MenuBarTop,MenuBarLeft]");
+    b.OnDock = T("window.docked=DockLocation+' '+MenuBarHeight");
+    b.OnUnDock = T("window.undocked='it\\'s'");
+  };
   list.push_back({"preview", authorCode, {true, true, false}});
   list.push_back({"design", authorCode, {false, true, false}});
   list.push_back({"compile", authorCode, {false, true, true}});
@@ -113,6 +175,23 @@ std::set<std::string> expectedFunctions(std::int32_t type, const QVPivora& root)
   if (!isDynamic(type)) return type == 0 ? names : std::set<std::string>{};
   names.insert({"T", "ST", "HiI", "NHM", "DiI", "SP", "HP", "CR", "CL", "CB", "CA"});
   if (v.ScrollEnabled) names.insert({"ScrD", "ScrU", "SScr", "HScr", "HiScr", "DiScr", "ScrMO"});
+
+  const auto& bar = root.menuBar()->values();
+  const bool hasBar = bar.DisplayMode != qvPivoraDisplayModeNone;
+  // Only a horizontal bar floats, drags and docks.
+  const bool horizontal = bar.DisplayMode == qvPivoraDisplayModeHorizontal;
+  const bool drag = horizontal && bar.AbsoluteDragEnabled;
+  const bool dock = horizontal && bar.AbsoluteDockEnabled;
+  if (hasBar) names.insert({"BD", "BSe", "BUS", "BR", "BSu", "BN"});
+  if (hasBar && bar.DisplayStyle == qvPivoraDisplayStyleTabStrip) names.insert({"BDX", "BSX", "BUX"});
+  if (drag || dock) names.insert({"MBP", "Flt"});
+  if (drag) names.insert({"BDS", "BDE", "BDg"});
+  if (dock) names.insert({"Dock", "UnDock", "DD", "Resize"});
+  if (dock && isMozilla(type)) names.insert("MHA");
+  if (hasBar && v.AccessorKeyCode > 0) {
+    names.insert({"knKD", "knSMBN", "knEMBN", "knNMBB", "knPMBB", "knSGN", "knNGI", "knPGI", "knRGN", "knRMBN"});
+    if (!isIE(type)) names.insert("knCE");
+  }
   if (!isIE(type)) return names;
   if (v.OverlayIEObjects) names.insert("IFS");
   if (v.Effect == 1) names.insert({"FI", "FO"});
@@ -317,7 +396,8 @@ TEST_F(ScriptInventory, PreviewModeDropsOnlyTheBanners) {
   EXPECT_TRUE(get("preview", 5).script.starts_with("\r\n<!--\r\nvar qvpvDetectedBrowser='IE6DHTML';"));
   EXPECT_TRUE(get("design", 5).script.starts_with("\r\n<!--\r\n// Quorvel Pivora for ASP - IE6 thru 10 DHTML Script"));
   EXPECT_TRUE(get("compile", 6).script.starts_with("\r\n<!--\r\n// Quorvel Pivora Studio - Moz1 DHTML Script"));
-  EXPECT_TRUE(get("compile", 6).script.ends_with("}\r\n//-->\r\n"));
+  EXPECT_TRUE(get("compile", 6).script.ends_with(";\r\n//-->\r\n"));
+  EXPECT_TRUE(get("no-bar", 6).script.ends_with("}\r\n//-->\r\n"));
 }
 
 TEST_F(ScriptInventory, MozillaAndOperaCarryNoEffectsOrShadows) {
@@ -344,6 +424,161 @@ TEST_F(ScriptInventory, HandlerRegistrationPerFamily) {
     EXPECT_EQ(get("defaults", type).script.find("'load'"), std::string::npos);
     EXPECT_EQ(get("defaults", type).script.find("'onload'"), std::string::npos);
   }
+}
+
+TEST_F(ScriptInventory, AccessorModifiersNameTheKeysThatMustBeDown) {
+  const char* const conditions[] = {
+      "k==qvpvknKA&&!e.ctrlKey&&!e.altKey&&!e.shiftKey)", "k==qvpvknKA&&e.altKey)",
+      "k==qvpvknKA&&e.ctrlKey)",                          "k==qvpvknKA&&e.shiftKey)",
+      "k==qvpvknKA&&e.ctrlKey&&e.altKey)",                "k==qvpvknKA&&e.ctrlKey&&e.altKey&&e.shiftKey)",
+      "k==qvpvknKA&&e.altKey&&e.shiftKey)",               "k==qvpvknKA&&e.ctrlKey&&e.shiftKey)"};
+  for (std::int32_t modifier = 0; modifier <= 7; ++modifier) {
+    const std::string variant = "accessor-" + std::to_string(modifier);
+    for (const std::int32_t type : {5, 6, 10}) {
+      const Checked& c = get(variant.c_str(), type);
+      SCOPED_TRACE(variant + " " + std::to_string(type));
+      EXPECT_NE(c.script.find("var qvpvknKA=77;"), std::string::npos);
+      EXPECT_NE(function(c, "knKD").find(conditions[modifier]), std::string::npos);
+    }
+  }
+  // IE listens through attachEvent and clears returnValue; the others
+  // listen in the capture phase and cancel through knCE.
+  EXPECT_NE(get("accessor-1", 5).script.find("document.attachEvent('onkeydown',qvpvknKD);"), std::string::npos);
+  EXPECT_NE(function(get("accessor-1", 5), "knKD").find("e.returnValue=false;"), std::string::npos);
+  for (const std::int32_t type : {6, 7}) {
+    const Checked& c = get("accessor-1", type);
+    EXPECT_NE(c.script.find("document.addEventListener('keydown',qvpvknKD,true);"), std::string::npos) << type;
+    EXPECT_EQ(function(c, "knKD").find("returnValue"), std::string::npos) << type;
+    EXPECT_NE(function(c, "knCE").find("e.preventDefault();e.stopPropagation();"), std::string::npos) << type;
+  }
+}
+
+TEST_F(ScriptInventory, PressingAButtonOpensItsGroupWithTheOffsetsOfTheBar) {
+  struct Case {
+    const char* variant;
+    std::int32_t type;
+    const char* show;
+  };
+  for (const Case c : {Case{"defaults", 5, "if(qvpvIsDock){qvpvShow(gid,id,'below',1,1);}else{qvpvShow(gid,id,'below',2,2);}"},
+                       Case{"defaults", 6, "if(qvpvIsDock){qvpvShow(gid,id,'below',1,1);}"},
+                       Case{"no-dock", 7, "qvpvShow(gid,id,'below',2,2);"},
+                       Case{"defaults", 12, "qvpvShow(gid,id,'below');"},
+                       Case{"no-dock", 14, "qvpvShow(gid,id,'below',0,0);"},
+                       Case{"doctype-2", 13, "else{qvpvShow(gid,id,'below',2,2);}"},
+                       Case{"vertical-bar", 5, "qvpvShow(gid,id,'right',-1,1);"},
+                       Case{"vertical-bar", 6, "qvpvShow(gid,id,'right',-2,1);"},
+                       Case{"vertical-bar", 8, "qvpvShow(gid,id,'right',-1,1);"}}) {
+    EXPECT_NE(function(get(c.variant, c.type), "BD").find(c.show), std::string::npos) << c.variant << " " << c.type;
+  }
+  // A tab strip gives the previous current button its rest look first.
+  EXPECT_NE(function(get("tab-strip", 5), "BD").find("if(qvpvCBI!=''&&qvpvCBI!=id)qvpvBN(qvpvCBI);"),
+            std::string::npos);
+  EXPECT_EQ(function(get("defaults", 5), "BD").find("qvpvBN("), std::string::npos);
+}
+
+TEST_F(ScriptInventory, ButtonLooksDrawEdgesOnlyOnAnOpaqueBar) {
+  struct Case {
+    const char* variant;
+    std::int32_t type;
+    bool borderWidths;
+    const char* restPadding;
+  };
+  for (const Case c : {Case{"defaults", 5, true, "obj.paddingTop='5px'"},
+                       Case{"defaults", 10, true, "obj.paddingTop='5px'"},
+                       Case{"transparent-bar", 5, false, "obj.paddingTop='4px'"},
+                       Case{"transparent-bar", 7, false, "obj.paddingTop='4px'"},
+                       Case{"defaults", 6, false, "obj.paddingTop='4px'"}}) {
+    const Checked& s = get(c.variant, c.type);
+    SCOPED_TRACE(std::string(c.variant) + " " + std::to_string(c.type));
+    EXPECT_EQ(function(s, "BR").find("obj.borderWidth='1px';") != std::string::npos, c.borderWidths);
+    EXPECT_EQ(function(s, "BSu").find("obj.borderWidth='1px';") != std::string::npos, c.borderWidths);
+    EXPECT_EQ(function(s, "BN").find("obj.borderWidth='0px';") != std::string::npos, c.borderWidths);
+    EXPECT_NE(function(s, "BN").find(c.restPadding), std::string::npos);
+    EXPECT_NE(function(s, "BR").find("obj.backgroundColor='#d4d0c8';obj.color='#000000';"), std::string::npos);
+  }
+  // Pressed: the content moves one pixel down and right, for each pair of
+  // paddings that are both above 0.
+  const std::string pressed = function(get("defaults", 5), "BSu");
+  EXPECT_NE(pressed.find("obj.paddingTop='5px';obj.paddingBottom='3px';"), std::string::npos);
+  EXPECT_NE(pressed.find("obj.paddingLeft='7px';obj.paddingRight='5px';"), std::string::npos);
+  const std::string unshifted = function(get("no-pressed-shift", 5), "BSu");
+  EXPECT_EQ(unshifted.find("obj.paddingTop"), std::string::npos);
+  EXPECT_NE(unshifted.find("obj.paddingLeft='7px'"), std::string::npos);
+  // Mozilla's rest look paints the edges like the bar; a vertical bar
+  // colours its caption cell.
+  EXPECT_NE(function(get("defaults", 6), "BN").find("obj.borderTopColor='#d4d0c8';"), std::string::npos);
+  EXPECT_NE(function(get("vertical-bar", 5), "BR").find("document.getElementById(id+'Caption')"), std::string::npos);
+  // Opera takes a horizontal bar's cell out of the layout once to repaint it.
+  EXPECT_NE(function(get("defaults", 8), "BN").find("obj.display='none';obj.display='';"), std::string::npos);
+  EXPECT_EQ(function(get("vertical-bar", 8), "BN").find("obj.display='none'"), std::string::npos);
+}
+
+TEST_F(ScriptInventory, StartUpPlacesDocksAndSelectsAsSet) {
+  const auto init = [](const char* variant, std::int32_t type) { return function(get(variant, type), "MenuBarInit"); };
+  for (const std::int32_t type : {5, 6, 7}) {
+    SCOPED_TRACE(type);
+    EXPECT_TRUE(init("no-bar", type).starts_with("function qvpvMenuBarInit(){}\r\n"));
+    EXPECT_TRUE(init("fixed-bar", type).starts_with("function qvpvMenuBarInit(){}\r\n"));
+    EXPECT_NE(init("defaults", type).find("qvpvMBP();"), std::string::npos);
+    // Floating by default; a bar that cannot be dragged starts docked.
+    EXPECT_EQ(init("defaults", type).find("qvpvDock("), std::string::npos);
+    EXPECT_NE(init("no-drag", type).find("qvpvDock('top');"), std::string::npos);
+    EXPECT_NE(init("docked-top", type).find("qvpvDock('top');"), std::string::npos);
+    EXPECT_NE(init("docked-bottom", type).find("qvpvDock('bottom');"), std::string::npos);
+    EXPECT_NE(init("defaults", type).find("if(typeof(_qvds)!='undefined'){qvpvQVDS=true;if(_qvdsZIndex<999)_qvdsZIndex=999;}"),
+              std::string::npos);
+  }
+  EXPECT_NE(init("defaults", 5).find("this.attachEvent('onscroll',qvpvFlt);this.attachEvent('onresize',qvpvResize);"),
+            std::string::npos);
+  EXPECT_NE(init("defaults", 10).find("window.attachEvent('onresize',qvpvResize);"), std::string::npos);
+  EXPECT_NE(init("defaults", 6).find("window.addEventListener('resize',qvpvResize,false);"), std::string::npos);
+  // Mozilla polls the page offsets instead of a scroll event.
+  EXPECT_NE(get("defaults", 6).script.find("var qvpvOPYO=window.pageYOffset;"), std::string::npos);
+  EXPECT_EQ(get("no-dock", 6).script.find("qvpvResize"), std::string::npos);
+  // The selected tab is pressed with a mouse-down of each family's making.
+  EXPECT_NE(init("tab-strip", 5).find("getElementById('qvpvMBtnit\\'s')"), std::string::npos);
+  EXPECT_NE(init("tab-strip", 5).find("b.fireEvent(\"onmousedown\");"), std::string::npos);
+  for (const std::int32_t type : {6, 10}) {
+    EXPECT_NE(init("tab-strip", type).find("evt.initEvent(\"mousedown\",true,true);b.dispatchEvent(evt);"),
+              std::string::npos);
+  }
+  // Padding adjustment is left alone when it is off.
+  EXPECT_NE(function(get("defaults", 5), "Dock").find("document.body.style.paddingTop="), std::string::npos);
+  EXPECT_EQ(function(get("docked-bottom", 5), "Dock").find("document.body.style.padding"), std::string::npos);
+}
+
+TEST_F(ScriptInventory, DragAndDockCodeOfTheAuthorFollowsTheDesignRules) {
+  struct Case {
+    const char* variant;
+    std::int32_t type;
+    bool authorCode;
+  };
+  // Preview output is design output too.
+  for (const Case c : {Case{"design", 5, false}, Case{"design", 6, false}, Case{"design", 10, true},
+                       Case{"compile", 5, true}, Case{"compile", 6, true}, Case{"preview", 12, false}}) {
+    const Checked& s = get(c.variant, c.type);
+    SCOPED_TRACE(std::string(c.variant) + " " + std::to_string(c.type));
+    EXPECT_EQ(function(s, "BDE").find("var MenuBarTop=parseInt(qvpvBsO.style.top);var MenuBarLeft="
+                                      "parseInt(qvpvBsO.style.left);window.dropped=[MenuBarTop,MenuBarLeft];") !=
+                  std::string::npos,
+              c.authorCode);
+    EXPECT_EQ(function(s, "Dock").find("var DockLocation=qvpvDS;var MenuBarHeight=h;window.docked=") !=
+                  std::string::npos,
+              c.authorCode);
+    EXPECT_EQ(function(s, "UnDock").find("window.undocked='it\\'s';") != std::string::npos, c.authorCode);
+  }
+}
+
+TEST_F(ScriptInventory, DragFunctionsReadTheMouseAsEachFamilyDoes) {
+  EXPECT_NE(function(get("defaults", 5), "BDS").find("function qvpvBDS(){var e=window.event;"), std::string::npos);
+  EXPECT_NE(function(get("defaults", 5), "BDg").find("var x=e.clientX;var y=e.clientY;"), std::string::npos);
+  EXPECT_NE(function(get("defaults", 6), "BDg").find("function qvpvBDg(e){"), std::string::npos);
+  EXPECT_NE(function(get("defaults", 6), "BDg").find("var x=e.pageX;var y=e.pageY;"), std::string::npos);
+  EXPECT_NE(function(get("defaults", 6), "BDg").find("-=qvpvMHA();"), std::string::npos);
+  EXPECT_NE(function(get("defaults", 7), "BDg").find("var x=e.x;var y=e.y;"), std::string::npos);
+  EXPECT_NE(function(get("defaults", 7), "BDS").find("getElementById('qvpvDM')"), std::string::npos);
+  // Without docking, dragging never previews a dock.
+  EXPECT_EQ(function(get("no-dock", 5), "BDg").find("qvpvDD("), std::string::npos);
 }
 
 }  // namespace
