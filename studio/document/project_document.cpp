@@ -154,13 +154,7 @@ HRESULT ProjectDocument::createModel(ModelRefs& model, const char*& failureText)
 HRESULT ProjectDocument::start(const std::string& path) {
   window_.setStatusPart(1, originStatus("APP", QVPivora::kModelVersion));
   if (path.empty()) {
-    setImageDefaults(*model_.root, false);
-    fileName_.clear();
-    dirty_ = false;
-    format_ = DocumentFormat::State;
-    updateTitle();
-    rebuildViews(true);
-    window_.setStatusPart(2, originStatus("NEW", QVPivora::kModelVersion));
+    becomeNew();
     return S_OK;
   }
   if (failed(openFile(path))) {
@@ -282,6 +276,10 @@ void ProjectDocument::newDocument() {
   detachHost();
   model_ = std::move(fresh);
   window_.installModel(model_);
+  becomeNew();
+}
+
+void ProjectDocument::becomeNew() {
   fileName_.clear();
   dirty_ = false;
   setImageDefaults(*model_.root, false);

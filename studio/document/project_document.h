@@ -84,6 +84,8 @@ class ProjectDocument {
   bool exportXml(const std::string& path);
   void opened(const std::string& path, std::string_view kind, QVPivora::Version version, DocumentFormat format);
   void saved(const std::string& path, std::string_view kind, DocumentFormat format);
+  // Untitled and clean, with the new-menu defaults and the default group.
+  void becomeNew();
   void rebuildViews(bool newDocument);
   void updateTitle();
   void updateRecentFiles();
