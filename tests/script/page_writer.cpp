@@ -160,7 +160,8 @@ int main(int argc, char** argv) {
          r.mutableValues().AccessorModifier = qvPivoraAccessorModifierNone;
        },
        families},
-      // A tab strip whose Home tab is selected; Home and About have no items.
+      // A tab strip whose Home tab is selected; Home and About have no items
+      // and log their clicks.
       {"tabs",
        [](QVPivora& r) {
          addBar(r, qvPivoraDisplayModeHorizontal);
@@ -168,8 +169,8 @@ int main(int argc, char** argv) {
          bar.DisplayStyle = qvPivoraDisplayStyleTabStrip;
          bar.AbsoluteDragEnabled = VARIANT_FALSE;
          bar.AbsoluteDockEnabled = VARIANT_FALSE;
-         addGroup(r, "Home");
-         addGroup(r, "About");
+         addGroup(r, "Home")->mutableValues().OnMenuBarClick = T("window.barLog.push('tab Home')");
+         addGroup(r, "About")->mutableValues().OnMenuBarClick = T("window.barLog.push('tab About')");
          r.mutableValues().GroupSelected = T("Home");
        },
        families},
