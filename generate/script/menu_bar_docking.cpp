@@ -55,7 +55,9 @@ std::u16string_view mouseY(RuntimeWriter& w) {
 
 void writePositioning(RuntimeWriter& w) {
   const RuntimeSettings& s = w.settings();
-  w(u"function $PMBP(){$PBsO=document.getElementById('$PBtns');if(!$PBsO)return;");
+  // Without the bar's markup on the page nothing is placed (and BsO keeps
+  // no element, which Dock and Flt test).
+  w(u"function $PMBP(){var b=document.getElementById('$PBtns');if(!b)return;$PBsO=b;");
   if (s.docking) w(u"$PDO=document.getElementById('$PDock');");
   w(w.isMozilla() ? u"$PBsO.style.left=($PLeft+window.pageXOffset)+'px';$PBsO.style.top=($PTop+window.pageYOffset)+'px';"
                   : u"$PBsO.style.left=$PLeft+'px';$PBsO.style.top=$PTop+'px';");

@@ -57,12 +57,14 @@ async function launch(name) {
   });
   return {
     context,
-    // Opens SCENARIO-TYPE.html; page.errors collects the page's script errors.
-    async open(family, scenario) {
+    // Opens SCENARIO-TYPE.html; page.errors collects the page's script
+    // errors. `pageScript` runs in the page before the page's own scripts.
+    async open(family, scenario, pageScript = null) {
       const page = await context.newPage();
       const errors = [];
       page.on('pageerror', (e) => errors.push(e.message));
       if (family.layer) await page.addInitScript(family.layer);
+      if (pageScript) await page.addInitScript(pageScript);
       await page.goto('file://' + path.join(pages, `${scenario}-${family.type}.html`));
       page.errors = errors;
       return page;

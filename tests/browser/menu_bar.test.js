@@ -38,8 +38,8 @@ after(async () => {
 });
 
 // Opens a page and waits for its bar to have started.
-async function open(family, scenario) {
-  const page = await browser.open(family, scenario);
+async function open(family, scenario, pageScript = null) {
+  const page = await browser.open(family, scenario, pageScript);
   await page.waitForFunction(() => typeof qvpvMenuBarInit === 'function' && document.readyState === 'complete');
   // A bar that floats or docks has been placed.
   await page.waitForFunction(() => typeof qvpvMBP !== 'function' || qvpvNPI === false);
@@ -84,6 +84,20 @@ async function drag(page, dx, dy, release = true) {
 }
 
 const barLog = (page) => page.evaluate(() => window.barLog.slice());
+
+// A page-level docking script as the runtime sees it: it keeps 30 pixels
+// at the top and 20 at the bottom for bars of its own and logs the calls.
+const dockingScript = () => {
+  window._qvds = {};
+  window._qvdsZIndex = 5;
+  window._qvdsZIndexArray = [];
+  window._qvdsTop = 30;
+  window._qvdsBottom = 20;
+  window.coop = [];
+  window._qvdsCoopDock = (prefix, side, height) => window.coop.push(`dock ${prefix} ${side} ${height}`);
+  window._qvdsCoopUnDock = (prefix) => window.coop.push(`undock ${prefix}`);
+  window._qvdsCoopResize = () => window.coop.push('resize');
+};
 
 for (const family of families) {
   describe(`${family.name} menu bar`, () => {
@@ -252,6 +266,31 @@ for (const family of families) {
       assert.match((await barLog(start)).join(), /^dock bottom \d+$/);
       assert.deepStrictEqual(start.errors, []);
       await start.close();
+    });
+
+    test('a docking script on the page is told of docking and keeps room and stacking order', async () => {
+      const page = await open(family, 'bar', dockingScript);
+      assert.strictEqual(await page.evaluate(() => _qvdsZIndex), 999, 'raised to the menu z-index');
+      // The top zone reaches down past the script's own 30 pixels.
+      await drag(page, 20, 5, false);
+      assert.deepStrictEqual(await page.evaluate(() => [_qvdsZIndexArray.length, document.getElementById('qvpvBtns').style.zIndex]),
+                             [1, '1000'], 'the dragged bar stacks on top');
+      near((await box(page, 'qvpvDock')).top, 30, 0.5, 'preview below the script\'s bars');
+      await page.mouse.up();
+      near((await box(page, 'qvpvBtns')).top, 30, 0.5, 'docked below the script\'s bars');
+      const [call] = await page.evaluate(() => window.coop.slice());
+      assert.match(call, /^dock qvpv top \d+$/);
+      const height = Number(call.split(' ')[3]);
+      assert.strictEqual(await page.evaluate(() => document.body.style.paddingTop), `${height + 30}px`);
+
+      await drag(page, 0, 200);
+      assert.deepStrictEqual(await page.evaluate(() => window.coop.slice(1)), ['undock qvpv']);
+      assert.deepStrictEqual(await page.evaluate(() => [document.body.style.paddingTop, document.body.style.paddingBottom]),
+                             ['30px', '20px'], 'the script\'s own room');
+      await page.setViewportSize({ width: 700, height: 500 });
+      await page.waitForFunction(() => window.coop.includes('resize'));
+      assert.deepStrictEqual(page.errors, []);
+      await page.close();
     });
 
     test('the accessor key walks the bar and its groups with the arrow keys, and Enter follows an item', async () => {
