@@ -41,7 +41,9 @@ void writeBarMoves(RuntimeWriter& w) {
   const bool handle = s.dragging;
   w(u"function $PknSMBN(){$PknMBO=document.getElementById('$PBtns');if(!$PknMBO)return;var o=$PknMBO;");
   w(u"while(o&&o.className!='$PBtn'){");
-  if (handle) w(u"if(o.className=='$PHdl'){o=o.parentNode.nextSibling?o.parentNode.nextSibling.nextSibling:null;break;}");
+  if (handle) {
+    w(u"if(o.className=='$PHdl'){o=o.parentNode.nextSibling?o.parentNode.nextSibling.nextSibling:null;break;}");
+  }
   w(u"o=o.firstChild;}if(!o||o.className!='$PBtn')return;");
   w(u"$PknSMBO=o;$PknMM=0;$PknTST=$PSTMS;$PSTMS=0;");
   if (s.verticalBar) {
@@ -49,7 +51,9 @@ void writeBarMoves(RuntimeWriter& w) {
   } else {
     w(handle ? u"$PknMBC=o.parentNode.childNodes.length-3;" : u"$PknMBC=o.parentNode.childNodes.length-1;");
   }
-  if (!w.isIE()) w(u"document.addEventListener('keypress',$PknCE,true);document.addEventListener('keyup',$PknCE,true);");
+  if (!w.isIE()) {
+    w(u"document.addEventListener('keypress',$PknCE,true);document.addEventListener('keyup',$PknCE,true);");
+  }
   w(u"if(o.onmouseover)o.onmouseover();$PknMBI=0;}");
 
   w(uR"js(function $PknEMBN(){if(!$PknSMBO)return;

@@ -10,7 +10,8 @@
 namespace pivora {
 namespace {
 
-// One look of a button: edges, background, text colour and paddings.
+// One look of a button: the names of its edge, background and text colours
+// in the writer's table (the paddings follow in each function).
 struct Look {
   std::u16string_view function;
   std::u16string_view highlight, shadow, background, text;
@@ -21,7 +22,8 @@ std::u16string value(std::u16string_view name) { return u"${" + std::u16string(n
 
 void writeLookStart(RuntimeWriter& w, const Look& look) {
   const RuntimeSettings& s = w.settings();
-  w(u"function $P" + std::u16string(look.function) + u"(id){var b=document.getElementById(id);if(!b)return;var obj=b.style;");
+  w(u"function $P" + std::u16string(look.function) +
+    u"(id){var b=document.getElementById(id);if(!b)return;var obj=b.style;");
   // Opera repaints a row's cell only when it is taken out of the layout once.
   if (w.isOpera() && !s.verticalBar && look.function != u"BSu") w(u"obj.display='none';obj.display='';");
   const std::u16string highlight = value(look.highlight);

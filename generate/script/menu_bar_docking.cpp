@@ -59,8 +59,11 @@ void writePositioning(RuntimeWriter& w) {
   // no element, which Dock and Flt test).
   w(u"function $PMBP(){var b=document.getElementById('$PBtns');if(!b)return;$PBsO=b;");
   if (s.docking) w(u"$PDO=document.getElementById('$PDock');");
-  w(w.isMozilla() ? u"$PBsO.style.left=($PLeft+window.pageXOffset)+'px';$PBsO.style.top=($PTop+window.pageYOffset)+'px';"
-                  : u"$PBsO.style.left=$PLeft+'px';$PBsO.style.top=$PTop+'px';");
+  if (w.isMozilla()) {
+    w(u"$PBsO.style.left=($PLeft+window.pageXOffset)+'px';$PBsO.style.top=($PTop+window.pageYOffset)+'px';");
+  } else {
+    w(u"$PBsO.style.left=$PLeft+'px';$PBsO.style.top=$PTop+'px';");
+  }
   w(u"$PNPI=false;");
   if (s.docking) {
     // The dock preview takes the bar's height; its dotted inner box fits in.
@@ -91,7 +94,8 @@ void writeDragging(RuntimeWriter& w) {
         $POMM=document.onmousemove;$POMU=document.onmouseup;document.onmousemove=$PBDg;document.onmouseup=$PBDE;)js");
   // Opera's mask keeps the page below from taking the mouse.
   if (w.isOpera()) {
-    w(u"var m=document.getElementById('$PDM');if(m){m.style.top=document.body.scrollTop+'px';m.style.display='block';}");
+    w(uR"js(var m=document.getElementById('$PDM');
+          if(m){m.style.top=document.body.scrollTop+'px';m.style.display='block';})js");
   }
   // Bars of the docking script: the dragged one goes on top.
   w(uR"js(if($PQVDS){var a=_qvdsZIndexArray;if(!$PMBZ){a[a.length]=$PBsO.style;$PMBZ=true;}

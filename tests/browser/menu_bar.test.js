@@ -209,6 +209,11 @@ for (const family of families) {
       near(after.top, before.top + 100, 1, 'moved down');
       assert.deepStrictEqual(await barLog(page), [`drag-end ${Math.round(after.left)},${Math.round(after.top)}`]);
       assert.strictEqual((await box(page, 'qvpvDock')).shown, false, 'no dock preview away from the edges');
+      if (family.name === 'ie') {
+        const frame = await box(page, 'qvpvMBIF');
+        // Sizes are taken from whole-pixel offsets.
+        for (const side of ['left', 'top', 'width', 'height']) near(frame[side], after[side], 1, `overlay frame ${side}`);
+      }
       // The mouse is the page's again.
       assert.strictEqual(await page.evaluate(() => document.onmousemove), null);
       assert.deepStrictEqual(page.errors, []);
@@ -238,7 +243,8 @@ for (const family of families) {
       // A group of the docked bar opens just below it.
       await click(page, 'qvpvMBtnFile');
       await waitShown(page, 'qvpvPopFile', true);
-      near((await box(page, 'qvpvPopFile')).top, (await box(page, 'qvpvMBtnFile')).bottom + 1, 1, 'group below the docked bar');
+      const below = (await box(page, 'qvpvMBtnFile')).bottom + 1;
+      near((await box(page, 'qvpvPopFile')).top, below, 1, 'group below the docked bar');
       await page.evaluate(() => qvpvHideNow());
 
       await drag(page, 40, 200);
@@ -273,8 +279,9 @@ for (const family of families) {
       assert.strictEqual(await page.evaluate(() => _qvdsZIndex), 999, 'raised to the menu z-index');
       // The top zone reaches down past the script's own 30 pixels.
       await drag(page, 20, 5, false);
-      assert.deepStrictEqual(await page.evaluate(() => [_qvdsZIndexArray.length, document.getElementById('qvpvBtns').style.zIndex]),
-                             [1, '1000'], 'the dragged bar stacks on top');
+      const stacking = await page.evaluate(() => [_qvdsZIndexArray.length,
+                                                   document.getElementById('qvpvBtns').style.zIndex]);
+      assert.deepStrictEqual(stacking, [1, '1000'], 'the dragged bar stacks on top');
       near((await box(page, 'qvpvDock')).top, 30, 0.5, 'preview below the script\'s bars');
       await page.mouse.up();
       near((await box(page, 'qvpvBtns')).top, 30, 0.5, 'docked below the script\'s bars');
@@ -285,8 +292,8 @@ for (const family of families) {
 
       await drag(page, 0, 200);
       assert.deepStrictEqual(await page.evaluate(() => window.coop.slice(1)), ['undock qvpv']);
-      assert.deepStrictEqual(await page.evaluate(() => [document.body.style.paddingTop, document.body.style.paddingBottom]),
-                             ['30px', '20px'], 'the script\'s own room');
+      const room = await page.evaluate(() => [document.body.style.paddingTop, document.body.style.paddingBottom]);
+      assert.deepStrictEqual(room, ['30px', '20px'], 'the script\'s own room');
       await page.setViewportSize({ width: 700, height: 500 });
       await page.waitForFunction(() => window.coop.includes('resize'));
       assert.deepStrictEqual(page.errors, []);

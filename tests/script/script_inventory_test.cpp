@@ -459,7 +459,8 @@ TEST_F(ScriptInventory, PressingAButtonOpensItsGroupWithTheOffsetsOfTheBar) {
     std::int32_t type;
     const char* show;
   };
-  for (const Case c : {Case{"defaults", 5, "if(qvpvIsDock){qvpvShow(gid,id,'below',1,1);}else{qvpvShow(gid,id,'below',2,2);}"},
+  for (const Case c : {Case{"defaults", 5,
+                            "if(qvpvIsDock){qvpvShow(gid,id,'below',1,1);}else{qvpvShow(gid,id,'below',2,2);}"},
                        Case{"defaults", 6, "if(qvpvIsDock){qvpvShow(gid,id,'below',1,1);}"},
                        Case{"no-dock", 7, "qvpvShow(gid,id,'below',2,2);"},
                        Case{"defaults", 12, "qvpvShow(gid,id,'below');"},
@@ -525,7 +526,8 @@ TEST_F(ScriptInventory, StartUpPlacesDocksAndSelectsAsSet) {
     EXPECT_NE(init("no-drag", type).find("qvpvDock('top');"), std::string::npos);
     EXPECT_NE(init("docked-top", type).find("qvpvDock('top');"), std::string::npos);
     EXPECT_NE(init("docked-bottom", type).find("qvpvDock('bottom');"), std::string::npos);
-    EXPECT_NE(init("defaults", type).find("if(typeof(_qvds)!='undefined'){qvpvQVDS=true;if(_qvdsZIndex<999)_qvdsZIndex=999;}"),
+    EXPECT_NE(init("defaults", type).find(
+                  "if(typeof(_qvds)!='undefined'){qvpvQVDS=true;if(_qvdsZIndex<999)_qvdsZIndex=999;}"),
               std::string::npos);
   }
   EXPECT_NE(init("defaults", 5).find("this.attachEvent('onscroll',qvpvFlt);this.attachEvent('onresize',qvpvResize);"),
