@@ -1,6 +1,7 @@
 // The client script: one GenerateJavaScript call per family, with every
-// optional popup function switched on. The script does not depend on the
-// size of the menu, so the model is a bare root.
+// optional popup function, the dragged and docked menu bar and the keyboard
+// switched on. The script does not depend on the size of the menu, so the
+// model is a bare root.
 #include <benchmark/benchmark.h>
 
 #include "generate/generators.h"
@@ -18,6 +19,7 @@ void BM_ClientScript(benchmark::State& state) {
   v.ShadowEnabled = VARIANT_TRUE;
   v.ScrollEnabled = VARIANT_TRUE;
   v.InsertHandlers = VARIANT_TRUE;
+  v.AccessorKeyCode = 77;
   const auto type = static_cast<std::int32_t>(state.range(0));
   std::size_t length = 0;
   for (auto _ : state) {
