@@ -200,6 +200,24 @@ for (const family of families) {
       await page.close();
     });
 
+    test('the floating bar keeps its place in the window while the page scrolls', async () => {
+      const page = await open(family, 'bar');
+      await page.evaluate(() => {
+        const tall = document.createElement('div');
+        tall.style.cssText = 'position:absolute;left:0px;top:0px;width:1px;height:3000px';
+        document.body.appendChild(tall);
+      });
+      await page.mouse.move(400, 300);
+      await page.mouse.wheel(0, 400);
+      await page.waitForFunction(() => (window.pageYOffset || document.body.scrollTop) > 0);
+      // Mozilla notices the scrolling by polling every 25 ms.
+      await page.waitForFunction(
+          () => Math.abs(document.getElementById('qvpvBtns').getBoundingClientRect().top - 10) < 0.5);
+      near((await box(page, 'qvpvBtns')).left, 10, 0.5, 'left');
+      assert.deepStrictEqual(page.errors, []);
+      await page.close();
+    });
+
     test('dragging the bar by its handle moves it and runs the drag-end code', async () => {
       const page = await open(family, 'bar');
       const before = await box(page, 'qvpvBtns');
@@ -212,7 +230,9 @@ for (const family of families) {
       if (family.name === 'ie') {
         const frame = await box(page, 'qvpvMBIF');
         // Sizes are taken from whole-pixel offsets.
-        for (const side of ['left', 'top', 'width', 'height']) near(frame[side], after[side], 1, `overlay frame ${side}`);
+        for (const side of ['left', 'top', 'width', 'height']) {
+          near(frame[side], after[side], 1, `overlay frame ${side}`);
+        }
       }
       // The mouse is the page's again.
       assert.strictEqual(await page.evaluate(() => document.onmousemove), null);
@@ -265,6 +285,17 @@ for (const family of families) {
       const docked = await box(page, 'qvpvBtns');
       near(docked.bottom, height, 0.5, 'docked at the bottom');
       assert.match((await barLog(page)).pop(), /^dock bottom \d+$/);
+
+      if (family.name === 'mozilla') {
+        // Mozilla keeps the bar above a horizontal scroll bar.
+        await page.evaluate(() => {
+          const wide = document.createElement('div');
+          wide.style.cssText = 'position:absolute;left:0px;top:0px;width:3000px;height:1px';
+          document.body.appendChild(wide);
+          qvpvDock('bottom');
+        });
+        near((await box(page, 'qvpvBtns')).bottom, height - 16, 0.5, 'docked above the horizontal scroll bar');
+      }
       await page.close();
 
       const start = await open(family, 'bar-bottom');
