@@ -11,7 +11,8 @@
 //                 registers its own start-up (InsertHandlers)
 //   bar-bottom    the same, docked at the bottom from the start
 //   bar-hover     in the page flow, opening groups on mouse-over
-//   bar-vertical  a vertical bar in a 120-pixel column at 200,200
+//   bar-vertical  a vertical bar in a 120-pixel column at 200,200 whose
+//                 buttons act on click (ClickOnMouseDown off)
 //   tabs          a tab strip with Home (selected) and About, no items
 'use strict';
 const { test, describe, before, after } = require('node:test');
@@ -168,7 +169,12 @@ for (const family of families) {
       const page = await open(family, 'bar-vertical');
       await hover(page, 'qvpvMBtnLong');
       await assertLook(page, 'Long', HOVER, 'hovered');
-      await click(page, 'qvpvMBtnFile');
+      // These buttons act on click: mouse-down only presses.
+      await hover(page, 'qvpvMBtnFile');
+      await page.mouse.down();
+      await assertLook(page, 'File', PRESSED, 'held down');
+      assert.strictEqual((await box(page, 'qvpvPopFile')).shown, false, 'not open before the click');
+      await page.mouse.up();
       await waitShown(page, 'qvpvPopFile', true);
       await assertLook(page, 'File', PRESSED, 'pressed, caption coloured');
       await assertLook(page, 'Long', REST, 'left behind');
@@ -412,6 +418,7 @@ for (const family of families) {
       await page.keyboard.press('ArrowDown');
       await assertLook(page, 'Long', HOVER, 'next button');
       await page.keyboard.press('ArrowUp');
+      // Enter runs the button's click action as well as its mouse-down.
       await page.keyboard.press('Enter');
       await waitShown(page, 'qvpvPopFile', true);
       await page.keyboard.press('ArrowRight');

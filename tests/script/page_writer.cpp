@@ -154,10 +154,12 @@ int main(int argc, char** argv) {
          bar.AbsoluteDockEnabled = VARIANT_FALSE;
        },
        families},
+      // A vertical bar whose buttons act on click rather than on mouse-down.
       {"bar-vertical",
        [](QVPivora& r) {
          addBar(r, qvPivoraDisplayModeVertical);
          r.mutableValues().AccessorModifier = qvPivoraAccessorModifierNone;
+         for (const auto& group : r.groups()->members()) group->mutableValues().ClickOnMouseDown = VARIANT_FALSE;
        },
        families},
       // A tab strip whose Home tab is selected; Home and About have no items
