@@ -27,7 +27,7 @@ void writeWindowMeasures(RuntimeWriter& w) {
   }
 }
 
-// Locals ta and tb: room the docking script keeps free at the top and bottom.
+// Locals ta and ba: room the docking script keeps free at the top and bottom.
 void writeAdjustments(RuntimeWriter& w) { w(u"var ta=$PQVDS?_qvdsTop:0;var ba=$PQVDS?_qvdsBottom:0;"); }
 
 // IE's overlay frame covers the bar's rectangle.
@@ -147,7 +147,7 @@ void writeDockAndUnDock(RuntimeWriter& w) {
   w(u"function $PDock(location){if($PNPI)$PMBP();if(!$PBsO.style)return;if(location)$PDS=location;");
   writeWindowMeasures(w);
   writeAdjustments(w);
-  w(uR"js(var h=(parseInt($PDO.style.height)||$PBsO.offsetHeight)-2;
+  w(uR"js(var h=(($PDO&&parseInt($PDO.style.height))||$PBsO.offsetHeight)-2;
         $PBsO.style.borderWidth='0px';$PLeft=0;$PBsO.style.left=sl+'px';)js");
   w(w.isIE() ? u"$PBsO.style.width=($PCM=='BackCompat')?'100%':(cw-2)+'px';" : u"$PBsO.style.width='100%';");
   w(u"$PDD(false);if($PDS=='top'){$PTop=ta;");
