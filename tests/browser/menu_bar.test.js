@@ -435,3 +435,21 @@ for (const family of families) {
     });
   });
 }
+
+describe('ie8 to ie10 menu bar', () => {
+  test('in XHTML a group opens right under its button, and the bar still drags and docks', async () => {
+    const family = { name: 'ie', type: 12, layer: families.find((f) => f.name === 'ie').layer };
+    const page = await open(family, 'bar');
+    await click(page, 'qvpvMBtnFile');
+    await waitShown(page, 'qvpvPopFile', true);
+    const button = await box(page, 'qvpvMBtnFile');
+    const popup = await box(page, 'qvpvPopFile');
+    near(popup.left, button.left, 1, 'group left');
+    near(popup.top, button.bottom, 1, 'group top');
+    await page.evaluate(() => qvpvHideNow());
+    await drag(page, 0, -8);
+    near((await box(page, 'qvpvBtns')).top, 0, 0.5, 'docked at the top');
+    assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+});

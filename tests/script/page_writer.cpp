@@ -138,12 +138,13 @@ int main(int argc, char** argv) {
   const std::vector<std::int32_t> families = {5, 6, 10};
   const Scenario scenarios[] = {
       // A floating bar that drags and docks, registering its own start-up.
+      // IE8 (type 12) in XHTML opens the groups without offsets.
       {"bar",
        [](QVPivora& r) {
          addBar(r, qvPivoraDisplayModeHorizontal);
          r.mutableValues().InsertHandlers = VARIANT_TRUE;
        },
-       families},
+       {5, 6, 10, 12}},
       // A bar in the page flow that opens its groups on mouse-over.
       {"bar-hover",
        [](QVPivora& r) {
