@@ -25,6 +25,8 @@
 #include "studio/model_tree.h"
 #include "studio/project_paths.h"
 #include "studio/qt_settings_store.h"
+#include "studio/tree_edit/tree_edit_commands.h"
+#include "studio/tree_edit/tree_widget_nodes.h"
 #include "ui/caption_pane.h"
 #include "ui/container.h"
 #include "ui/control_site.h"
@@ -39,10 +41,6 @@ const ui::FrameIdentity kIdentity{QStringLiteral("Quorvel Pivora Studio"), QStri
 constexpr const char* kStartupFailure = "Startup Failure";
 constexpr QVPivora::Version kExpectedModel{6, 0, 100};
 
-// Tree item data: the node kind and the model object it shows.
-constexpr int kKindRole = Qt::UserRole;
-constexpr int kObjectRole = Qt::UserRole + 1;
-
 // The .NET edition's marker: the executable's name with the extension "dll".
 QString editionMarker(const QString& executable) {
   const QFileInfo info(executable);
@@ -52,17 +50,6 @@ QString editionMarker(const QString& executable) {
 
 QString fromWide(const std::u16string& text) {
   return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void addNode(QTreeWidgetItem* parent, const TreeNode& node, const QPixmap& images) {
-  auto* item = new QTreeWidgetItem(parent, {fromWide(node.label)});
-  item->setIcon(0, QIcon(stripImage(images, static_cast<int>(node.kind))));
-  item->setData(0, kKindRole, static_cast<int>(node.kind));
-  item->setData(0, kObjectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(node.object.get())));
-  // Only root groups and items take a new label (Rename).
-  const bool renamable = node.kind == NodeKind::Item || (node.kind == NodeKind::Group && parent->parent() == nullptr);
-  if (renamable) item->setFlags(item->flags() | Qt::ItemIsEditable);
-  for (const TreeNode& child : node.children) addNode(item, child, images);
 }
 
 // The model as the container hosts it.
@@ -211,6 +198,19 @@ void StudioApp::setupPanes() {
     UpdateCommands();
     editMenu_->popup(tree->viewport()->mapToGlobal(at));
   });
+  treeEdit_ = std::make_unique<TreeEditCommands>(
+      *tree, primaryFormat_, secondaryFormat_,
+      TreeEditCommands::Hooks{[this] { return pivora_.get(); },
+                              [this] {
+                                if (!settings_.on(ui::Switch::ConfirmDelete) || !documents_) return true;
+                                const bool yes = documents_->ask(kConfirmDeleteQuestion, false) == Answer::Yes;
+                                pane(Pane::TreeView)->widget()->setFocus();
+                                return yes;
+                              },
+                              [this] {
+                                if (documents_) documents_->markDirty();
+                                RefreshView();
+                              }});
   pane(Pane::PropCap)->as<ui::CaptionPane>()->setText(QStringLiteral("Properties"));
 
   auto* propTabs = pane(Pane::PropTab)->as<QTabBar>();
@@ -356,12 +356,8 @@ void StudioApp::fillTree() {
   tree->clear();
   if (!pivora_) return;
   const TreeNode top = buildModelTree(*pivora_, identity().shortName.toStdU16String());
-  auto* rootItem = new QTreeWidgetItem(tree, {fromWide(top.label)});
-  static const QPixmap images = treeStrip();
-  rootItem->setIcon(0, QIcon(stripImage(images, 0)));
-  rootItem->setData(0, kKindRole, static_cast<int>(NodeKind::Root));
-  rootItem->setData(0, kObjectRole, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(top.object.get())));
-  for (const TreeNode& child : top.children) addNode(rootItem, child, images);
+  QTreeWidgetItem* rootItem = makeTreeItem(top, NodeKind::Root);
+  tree->addTopLevelItem(rootItem);
   rootItem->setExpanded(true);
   tree->setCurrentItem(rootItem);
 }
@@ -472,6 +468,10 @@ void StudioApp::OnCommand(int id, ui::ControlSite* source) {
   // A greyed Edit command does nothing, however it was reached.
   if (!states_.enabled(id)) return;
   if (documents_ && documents_->onCommand(id)) return;
+  if (treeEdit_ && treeEdit_->run(id)) {
+    UpdateCommands();
+    return;
+  }
   switch (id) {
     case cmd::kExit:
       if (container()) container()->close();

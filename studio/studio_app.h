@@ -31,6 +31,7 @@ namespace pivora::studio {
 
 class KeyRouter;
 class StudioDocuments;
+class TreeEditCommands;
 class QtSettingsStore;
 
 inline constexpr const char* kModelIdentifier = "Quorvel.QVPivora.6";
@@ -123,6 +124,7 @@ class StudioApp final : public ui::AppFrame {
   std::array<ui::ControlSite*, kPaneCount> sites_{};
   std::unique_ptr<KeyRouter> keyRouter_;
   std::unique_ptr<StudioDocuments> documents_;
+  std::unique_ptr<TreeEditCommands> treeEdit_;
   std::map<int, QPointer<QAction>> menuActions_;
   std::map<int, QPointer<QAction>> toolActions_;
   QPointer<QMenu> editMenu_;
