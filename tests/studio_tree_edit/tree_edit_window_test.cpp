@@ -210,6 +210,22 @@ TEST_F(TreeEditWindow, MoveKeepsTheNodeExpandedAndSelected) {
   EXPECT_EQ(widgetTree(), modelTree());
 }
 
+TEST_F(TreeEditWindow, ObjectToolbarButtonsCarryOutTheirCommands) {
+  select(rootNode()->child(0)->child(0));  // Tools
+  studio->toolAction(cmd::kMoveDown)->trigger();
+  EXPECT_EQ(tree->currentItem()->text(0), "Tools");
+  EXPECT_EQ(rootNode()->child(0)->indexOfChild(tree->currentItem()), 1);
+  studio->toolAction(cmd::kDelete)->trigger();
+  EXPECT_EQ(widgetTree(), "Pivora[Products[More[Sub Group[Archive]]],Support,MenuBar,ButtonFont,ItemFont]");
+  EXPECT_EQ(widgetTree(), modelTree());
+  // Greyed, the button does nothing.
+  select(rootNode()->child(2));  // MenuBar
+  EXPECT_FALSE(studio->toolAction(cmd::kDelete)->isEnabled());
+  studio->OnCommand(cmd::kDelete, studio->pane(Pane::TreeBar));
+  EXPECT_EQ(widgetTree(), modelTree());
+  EXPECT_EQ(rootNode()->childCount(), 5);
+}
+
 TEST_F(TreeEditWindow, PasteAtTheGroupLimitChangesNothing) {
   select(rootNode()->child(0));
   command(cmd::kCopy);
