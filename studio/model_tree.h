@@ -23,8 +23,9 @@ struct TreeNode {
 };
 
 TreeNode buildModelTree(const QVPivora& root, std::u16string_view shortName);
-// One group or item node with everything below it.
-TreeNode buildGroupNode(const QVPivoraGroup& group, std::u16string label);
+// One group or item node with everything below it. A root group is labelled
+// with its caption, a nested group "Sub Group".
+TreeNode buildGroupNode(const QVPivoraGroup& group, bool rootGroup);
 TreeNode buildItemNode(const QVPivoraItem& item);
 
 // Where a node stands, as the command states need it.

@@ -51,12 +51,8 @@ bool TreeEditCommands::run(int id) {
 QTreeWidgetItem* TreeEditCommands::show(QTreeWidgetItem* parent, const NodeAddress& address) {
   ResolvedNode node;
   if (failed(resolveNode(*hooks_.model(), address, node))) return nullptr;
-  TreeNode built;
-  if (address.kind == NodeKind::Item)
-    built = buildItemNode(*node.item);
-  else
-    built = buildGroupNode(*node.group, address.isRootGroup() ? node.group->values().Caption.toWide().str()
-                                                              : std::u16string(u"Sub Group"));
+  const TreeNode built = address.kind == NodeKind::Item ? buildItemNode(*node.item)
+                                                       : buildGroupNode(*node.group, address.isRootGroup());
   QTreeWidgetItem* item = makeTreeItem(built, nodeKind(parent));
   parent->insertChild(address.isNestedGroup() ? 0 : address.path.back(), item);
   return item;
