@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
+#include <QTabBar>
 #include <QTimer>
 #include <QWebEngineView>
 #include <cstdio>
@@ -58,7 +59,10 @@ void writeMessageLine(QMessageBox::Icon, const QString& caption, const QString& 
 StudioDocuments::StudioDocuments(StudioApp& app)
     : app_(app), document_(*this, documentOptions(app), [](IUnknown** out) { return createModel(out); }) {}
 
-StudioDocuments::~StudioDocuments() { preview_.remove(); }
+StudioDocuments::~StudioDocuments() {
+  preview_.remove();
+  codeView_.remove();
+}
 
 ModelRefs StudioDocuments::currentModel() const {
   ModelRefs model;
@@ -124,13 +128,24 @@ void StudioDocuments::refreshPreview() {
     request.bodyColor = QString::asprintf("#%.2x%.2x%.2x", window.red(), window.green(), window.blue()).toStdString();
   }
   request.showDescription = app_.settings().on(ui::Switch::ShowDescPrev);
-  if (!preview_.write(*model.root, *model.internal, request)) {
+  const CodeLanguage* language = chosenCodeLanguage();
+  const bool written =
+      language ? codeView_.write(*model.root, {request.projectFile, request.executablePath, request.appTitle, *language,
+                                               app_.settings().on(ui::Switch::HighlightCode)})
+               : preview_.write(*model.root, *model.internal, request);
+  if (!written) {
     showMessage(MessageKind::Error, "Error writing to temporary html file");
     return;
   }
   setWaitCursor(true);
-  view->load(QUrl::fromLocalFile(QString::fromStdString(preview_.path())));
+  view->load(QUrl::fromLocalFile(QString::fromStdString(language ? codeView_.path() : preview_.path())));
   setWaitCursor(false);
+}
+
+const CodeLanguage* StudioDocuments::chosenCodeLanguage() const {
+  auto* tabs = app_.pane(Pane::PrevTab)->as<QTabBar>();
+  if (!tabs || tabs->currentIndex() <= 0) return nullptr;
+  return codeLanguageFromSetting(app_.settings().language);
 }
 
 void StudioDocuments::showMessage(MessageKind kind, std::string_view text) {
@@ -232,7 +247,10 @@ void StudioDocuments::recentFilesChanged(const RecentFiles& files) {
 
 RecentFiles& StudioDocuments::recentFiles() { return app_.settings().recentFiles; }
 
-void StudioDocuments::deletePreviewPage() { preview_.remove(); }
+void StudioDocuments::deletePreviewPage() {
+  preview_.remove();
+  codeView_.remove();
+}
 
 void StudioDocuments::postCloseRequest() {
   if (ui::Container* window = app_.container()) QTimer::singleShot(0, window, [window] { window->close(); });

@@ -12,6 +12,7 @@
 #include "studio/document/document_host.h"
 #include "studio/document/project_document.h"
 #include "studio/preview/preview_writer.h"
+#include "studio/snippets/code_view_page.h"
 
 namespace pivora::studio {
 
@@ -32,7 +33,8 @@ class StudioDocuments final : public DocumentHost {
   bool onCommand(int id);
   // The close request: false keeps the window open.
   bool close();
-  // Writes the preview page and shows it.
+  // Writes the preview page, or the code view page while a language tab is
+  // chosen, and shows it.
   void refreshPreview() override;
   void markDirty() { document_.markDirty(); }
 
@@ -67,11 +69,14 @@ class StudioDocuments final : public DocumentHost {
 
  private:
   ModelRefs currentModel() const;
+  // The language of the chosen tab of the preview strip; null for "Display".
+  const CodeLanguage* chosenCodeLanguage() const;
   void compile();
 
   StudioApp& app_;
   ProjectDocument document_;
   PreviewPage preview_;
+  CodeViewPage codeView_;
   std::optional<CompileResult> lastCompile_;
   QuestionSink questionSink_;
   OpenSink openSink_;

@@ -83,18 +83,16 @@ class ServerCodeWriter {
     return {};
   }
 
-  // "G = N.Groups.Add();" and its forms; `owner` is the collection's
-  // owner, `collection` its name ("Groups", "Items").
+  // A property that holds an object: "N.Groups", "N.getGroups()", "N->Groups".
+  std::string member(const std::string& owner, std::string_view property) const {
+    if (forms_.setterCalls) return owner + ".get" + std::string(property) + "()";
+    return owner + std::string(forms_.memberAccess) + std::string(property);
+  }
+
+  // "G = N.Groups.Add();" and its forms.
   std::string addToCollection(const std::string& variable, const std::string& owner,
                               std::string_view collection) const {
-    std::string call = owner;
-    if (forms_.setterCalls) {
-      call += ".get" + std::string(collection) + "()";
-    } else {
-      call += std::string(forms_.memberAccess) + std::string(collection);
-    }
-    call += std::string(forms_.memberAccess) + "Add()";
-    return assignment(variable, call);
+    return assignment(variable, member(owner, collection) + std::string(forms_.memberAccess) + "Add()");
   }
 
   std::string assignment(const std::string& variable, const std::string& expression) const {
@@ -131,16 +129,8 @@ class ServerCodeWriter {
     }
   }
 
-  // A child object of the root: "N.MenuBar", "N.getMenuBar()", "N->MenuBar".
   void writeChild(PropertyObject* child, std::string_view property) {
-    if (!child) return;
-    std::string text = name_;
-    if (forms_.setterCalls) {
-      text += ".get" + std::string(property) + "()";
-    } else {
-      text += std::string(forms_.memberAccess) + std::string(property);
-    }
-    writeProperties(*child, text);
+    if (child) writeProperties(*child, member(name_, property));
   }
 
   void writeProperties(PropertyObject& object, const std::string& objectText) {
