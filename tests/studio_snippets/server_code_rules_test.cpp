@@ -4,6 +4,7 @@
 // declared.
 #include <algorithm>
 
+#include "model/objects/process_settings.h"
 #include "model/schema/type_library.h"
 #include "studio/snippets/property_lines.h"
 #include "tests/studio_snippets/snippet_fixture.h"
@@ -176,6 +177,25 @@ TEST(ServerCodeRules, GroupVariablesAreDeclaredOncePerLevel) {
                        "qvpvItem = qvpvGroup2->Items->Add();", "",
                        "Quorvel::Pivora::Group^ qvpvGroup3 = qvpvItem->AddGroup();", "",
                        "qvpvItem = qvpvGroup1->Items->Add();", "", "qvpvGroup2 = qvpvItem->AddGroup();", ""}));
+}
+
+// 199 levels are written; deeper groups and their items are left out.
+TEST(ServerCodeRules, NestingDeeperThan199LevelsIsNotWritten) {
+  const ModelLimits saved = modelLimits();
+  setModelLimits(kStudioLimits);
+  Ref<QVPivora> root = QVPivora::create();
+  Ref<QVPivoraGroup> group = addGroup(*root);
+  for (int level = 1; level <= 201; ++level) {
+    Ref<QVPivoraItem> item = addItem(*group, ("Level" + std::to_string(level)).c_str());
+    if (level < 201) group = addNested(*item);
+  }
+  const std::string code = serverCode(*root, CodeLanguage::JScript, false);
+  setModelLimits(saved);
+  EXPECT_NE(code.find("var qvpvGroup199 = qvpvItem.AddGroup();\r\n\r\nqvpvItem = qvpvGroup199.Items.Add();\r\n"
+                      "qvpvItem.Caption = \"Level199\";\r\n\r\n"),
+            std::string::npos);
+  EXPECT_EQ(code.find("qvpvGroup200"), std::string::npos);
+  EXPECT_EQ(code.find("Level200"), std::string::npos);
 }
 
 // Group properties that belong to the menu bar are written for top-level
