@@ -10,20 +10,6 @@ namespace pivora::studio {
 
 namespace {
 
-bool listedType(const MemberInfo& member) {
-  switch (member.type) {
-    case ValueType::Bool:
-    case ValueType::Int:
-    case ValueType::Enum:
-    case ValueType::Text:
-      return true;
-    case ValueType::Variant:
-      return std::string_view(member.name) == "UserData";
-    default:
-      return false;
-  }
-}
-
 bool equalsNoCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -109,12 +95,27 @@ std::optional<std::string> gridText(const MemberInfo& member, const Variant& val
 
 }  // namespace
 
+bool isListedProperty(const MemberInfo& member) {
+  if (!member.isSettable() || !member.get) return false;
+  switch (member.type) {
+    case ValueType::Bool:
+    case ValueType::Int:
+    case ValueType::Enum:
+    case ValueType::Text:
+      return true;
+    case ValueType::Variant:
+      return std::string_view(member.name) == "UserData";
+    default:
+      return false;
+  }
+}
+
 std::vector<std::string> propertyLines(PropertyObject& object, std::string_view objectText,
                                        const PropertyLineStyle& style) {
   const LanguageForms& forms = languageForms(style.language);
   std::vector<std::string> lines;
   for (const MemberInfo& member : object.interfaceInfo().members) {
-    if (!member.isSettable() || !listedType(member) || !member.get) continue;
+    if (!isListedProperty(member)) continue;
     Variant value;
     if (failed(member.get(&object, value))) continue;
     if (object.isPropertyHidden(member.dispid)) continue;

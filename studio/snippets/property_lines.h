@@ -18,6 +18,10 @@ struct PropertyLineStyle {
   std::string serverImagePath;
 };
 
+// The properties an editor lists: settable, of type integer, text, boolean
+// or enumeration, and the variant UserData.
+bool isListedProperty(const MemberInfo& member);
+
 // `objectText` is the expression that reaches the object ("Pivora1",
 // "qvpvItem", "Pivora1->MenuBar"). Properties that cannot be read are left
 // out.

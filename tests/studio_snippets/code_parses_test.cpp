@@ -48,7 +48,7 @@ std::string everythingChanged(CodeLanguage language) {
   for (PropertyObject* object : std::initializer_list<PropertyObject*>{
            &root, group, item, root.itemFont(), root.buttonFont(), root.menuBar()}) {
     for (const MemberInfo& member : object->interfaceInfo().members) {
-      if (listed(member) && std::string_view(member.name) != "Name" &&
+      if (isListedProperty(member) && std::string_view(member.name) != "Name" &&
           std::string_view(member.name) != "GeneratedPrefix")
         putOtherValue(*object, member);
     }
@@ -120,7 +120,7 @@ std::string javaStubs() {
   for (const Stub& stub : stubs) {
     out += "class " + std::string(stub.name) + " {\n  " + stub.extra + "\n";
     for (const MemberInfo& member : stub.info->members) {
-      if (listed(member)) out += "  void set" + std::string(member.name) + "(" + javaType(member) + " v) {}\n";
+      if (isListedProperty(member)) out += "  void set" + std::string(member.name) + "(" + javaType(member) + " v) {}\n";
     }
     out += "}\n";
   }

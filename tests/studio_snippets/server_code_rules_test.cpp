@@ -52,7 +52,7 @@ TEST(ServerCodeRules, EachChangedPropertyGivesOneLine) {
   for (std::size_t kind = 0; kind < FreshObjects().all().size(); ++kind) {
     const InterfaceInfo& info = FreshObjects().all()[kind].second->interfaceInfo();
     for (const MemberInfo& member : info.members) {
-      if (!listed(member)) continue;
+      if (!isListedProperty(member)) continue;
       FreshObjects fresh;
       auto [kindName, object] = fresh.all()[kind];
       SCOPED_TRACE(std::string(kindName) + "." + member.name);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/objects/root.h"
+#include "studio/snippets/property_lines.h"
 #include "studio/snippets/server_code.h"
 
 namespace pivora::studio::testing {
@@ -34,22 +35,6 @@ inline Ref<QVPivoraGroup> addNested(QVPivoraItem& item) {
   Ref<QVPivoraGroup> group;
   EXPECT_EQ(item.AddGroup(group.put()), S_OK);
   return group;
-}
-
-// The properties an editor lists: settable, of a plain type, and UserData.
-inline bool listed(const MemberInfo& member) {
-  if (!member.isSettable()) return false;
-  switch (member.type) {
-    case ValueType::Bool:
-    case ValueType::Int:
-    case ValueType::Enum:
-    case ValueType::Text:
-      return true;
-    case ValueType::Variant:
-      return std::string_view(member.name) == "UserData";
-    default:
-      return false;
-  }
 }
 
 // Puts some value other than the current one; false when none was taken.
