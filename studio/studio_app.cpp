@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +23,7 @@
 #include "studio/commands.h"
 #include "studio/document/studio_documents.h"
 #include "studio/focus_ring.h"
+#include "studio/grid/grid_view.h"
 #include "studio/image_strips.h"
 #include "studio/model_tree.h"
 #include "studio/project_paths.h"
@@ -227,6 +230,23 @@ void StudioApp::setupPanes() {
   QPalette palette = desc->palette();
   palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
   desc->setPalette(palette);
+
+  grid::GridHooks hooks;
+  hooks.objectOf = [](QTreeWidgetItem* node) { return nodeObject(node); };
+  hooks.root = [this] { return static_cast<IUnknown*>(static_cast<IDispatch*>(pivora_.get())); };
+  hooks.committed = [this, tree](const grid::PropertyRow& row) {
+    if (row.name == u"Caption" && tree->currentItem()) {
+      const QSignalBlocker block(tree);
+      tree->currentItem()->setText(0, fromWide(row.value));
+    }
+    if (documents_) documents_->markDirty();
+    RefreshView();
+  };
+  hooks.rejected = [this](const QString& name) { ReportInvalidValue(name); };
+  grid_ = std::make_unique<grid::GridView>(
+      grid::GridWidgets{propTabs, list, pane(Pane::PropEdit)->as<QLineEdit>(), pane(Pane::DropDown)->as<QComboBox>(), desc},
+      settings_, std::move(hooks));
+  grid_->followTree(tree);
 }
 
 void StudioApp::fillTabs() {
@@ -360,6 +380,7 @@ void StudioApp::fillTree() {
   tree->addTopLevelItem(rootItem);
   rootItem->setExpanded(true);
   tree->setCurrentItem(rootItem);
+  if (grid_) grid_->showCurrentNode();
 }
 
 void StudioApp::replaceModel(Ref<IUnknown> hosted, Ref<QVPivora> root, Ref<IQVPivoraInternal> internal) {
@@ -378,12 +399,18 @@ void StudioApp::releaseModel() {
 }
 
 void StudioApp::Shutdown() {
+  grid_.reset();
   documents_.reset();
   releaseModel();
   if (keyRouter_) qApp->removeEventFilter(keyRouter_.get());
   keyRouter_.reset();
   sites_.fill(nullptr);
   AppFrame::Shutdown();
+}
+
+void StudioApp::ReportInvalidValue(const QString& name) {
+  showMessage(QMessageBox::Critical, identity().title,
+              QString::fromStdU16String(grid::invalidValueMessage(name.toStdU16String())));
 }
 
 void* StudioApp::GetModel() { return static_cast<IDispatch*>(pivora_.get()); }
@@ -605,6 +632,7 @@ void StudioApp::relayout() {
     }
     caption->setButtons(std::move(buttons));
   }
+  if (grid_) grid_->placeEditor();
 }
 
 bool StudioApp::OnWindowMessage(ui::WindowMessage& message) {

@@ -27,6 +27,10 @@ namespace pivora::ui {
 class ControlSite;
 }
 
+namespace pivora::studio::grid {
+class GridView;
+}
+
 namespace pivora::studio {
 
 class KeyRouter;
@@ -50,6 +54,7 @@ class StudioApp final : public ui::AppFrame {
   bool OnWindowMessage(ui::WindowMessage& message) override;
   void* GetModel() override;
   bool OnLabelEdited(void* node, const QString& text) override;
+  void ReportInvalidValue(const QString& name) override;
   QString GetProductId() override;
   void GetSettings(ui::SettingsRecord& record) override;
   void ApplySettings(const ui::SettingsRecord& record) override;
@@ -80,6 +85,8 @@ class StudioApp final : public ui::AppFrame {
   std::optional<std::uint32_t> hostNumber() const { return hostNumber_; }
   // The project document, its preview and the Compile command.
   StudioDocuments* documents() const { return documents_.get(); }
+  // The Properties pane.
+  grid::GridView* propertyGrid() const { return grid_.get(); }
   // A new or opened project's model takes the place of the current one.
   void replaceModel(Ref<IUnknown> hosted, Ref<QVPivora> root, Ref<IQVPivoraInternal> internal);
   // The Tab key: moves the focus along the ring; false when nothing moved.
@@ -124,6 +131,7 @@ class StudioApp final : public ui::AppFrame {
   std::array<ui::ControlSite*, kPaneCount> sites_{};
   std::unique_ptr<KeyRouter> keyRouter_;
   std::unique_ptr<StudioDocuments> documents_;
+  std::unique_ptr<grid::GridView> grid_;
   std::unique_ptr<TreeEditCommands> treeEdit_;
   std::map<int, QPointer<QAction>> menuActions_;
   std::map<int, QPointer<QAction>> toolActions_;

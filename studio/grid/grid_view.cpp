@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTextEdit>
@@ -153,6 +154,8 @@ GridView::GridView(const GridWidgets& widgets, ui::AppSettings& settings, GridHo
     }
     showRow();
   });
+  // The value edit follows its row when the list scrolls.
+  connect(w_.list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeEditor(); });
   connect(w_.dropDown, &QComboBox::activated, this, [this](int index) { chooseFromList(index); });
   if (w_.tabs)
     connect(w_.tabs, &QTabBar::currentChanged, this, [this](int tab) { setCategorized(tab == 1); });
@@ -379,11 +382,12 @@ void GridView::setCategorized(bool categorized) {
 void GridView::resetMenu(const QPoint& at) {
   const PropertyRow* row = current();
   if (!row || row->isHeader() || row->kind == kNotApplicable) return;
+  const QString defaultText = qs(row->defaultText);
   QMenu menu;
   QAction* reset = menu.addAction(QStringLiteral("&Reset"));
   reset->setEnabled(row->defaultText != row->value);
   if (menu.exec(at) != reset) return;
-  putValue(qs(row->defaultText));
+  putValue(defaultText);
   commitPending();
 }
 

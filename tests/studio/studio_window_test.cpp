@@ -251,10 +251,11 @@ TEST_F(StudioWindow, ClipboardKeysStillReachTheValueEdit) {
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "#336699");
-  // Another accelerator is consumed: F1 opens help, the edit sees nothing.
+  // Another accelerator is consumed: F1 opens help at the selected
+  // property's topic, the edit sees nothing.
   QTest::keyClick(edit, Qt::Key_F1);
   ASSERT_EQ(urls.size(), 1u);
-  EXPECT_EQ(urls[0].fragment(), "contents");
+  EXPECT_TRUE(urls[0].fragment().startsWith("context-"));
   EXPECT_EQ(edit->text(), "#336699");
 }
 
