@@ -465,6 +465,7 @@ void StudioApp::ApplySettings(const ui::SettingsRecord& record) {
     settings_.switches = record.switches;
     if (edition_ == ui::Edition::Standard) settings_.set(ui::Switch::ShowPrevTab, javaMode_);
     relayout();
+    if (grid_) grid_->showCurrentNode();  // applicability and marks follow the switches
   } else if (internal_) {
     std::size_t i = 0, j = 0;
 #define QV_SETTING(Name, Default)                                                                      \
@@ -494,6 +495,10 @@ void StudioApp::OnCommand(int id, ui::ControlSite* source) {
   if (!isCommandSource(from)) return;
   // A greyed Edit command does nothing, however it was reached.
   if (!states_.enabled(id)) return;
+  // A value still being typed in the grid belongs to the project before it
+  // is saved, compiled or left.
+  const bool documentCommand = id <= cmd::kExit || id == cmd::kCompile;
+  if (documentCommand && grid_ && !grid_->commitPending()) return;
   if (documents_ && documents_->onCommand(id)) return;
   if (treeEdit_ && treeEdit_->run(id)) {
     UpdateCommands();
@@ -640,7 +645,7 @@ bool StudioApp::OnWindowMessage(ui::WindowMessage& message) {
   switch (message.kind) {
     case MessageKind::Size: relayout(); return true;
     case MessageKind::Close: {
-      if (documents_ && !documents_->close()) {
+      if ((grid_ && !grid_->commitPending()) || (documents_ && !documents_->close())) {
         message.accepted = false;
         return true;
       }

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "studio/commands.h"
 #include "studio/grid/grid_view.h"
 #include "studio/studio_app.h"
 #include "ui/container.h"
@@ -103,6 +104,23 @@ TEST_F(StudioGrid, RejectedValueShowsItsMessageAndChangesNothing) {
   type(QStringLiteral("9"));
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1].text, QStringLiteral("Invalid property value"));
+}
+
+TEST_F(StudioGrid, ValueStillBeingTypedIsCommittedBeforeACompile) {
+  select(u"ZIndex");
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("42"));
+  studio->OnCommand(cmd::kCompile, nullptr);
+  EXPECT_EQ(studio->model()->values().ZIndex, 42);
+
+  // A rejected value stops the command; the edit shows the stored value again.
+  const std::size_t before = messages.size();
+  edit->selectAll();
+  QTest::keyClicks(edit, QStringLiteral("x"));
+  studio->OnCommand(cmd::kCompile, nullptr);
+  ASSERT_EQ(messages.size(), before + 1);
+  EXPECT_EQ(messages.back().text, QStringLiteral("Invalid property value"));
+  EXPECT_EQ(edit->text(), QStringLiteral("42"));
 }
 
 }  // namespace
