@@ -24,6 +24,7 @@
 #include "studio/document/studio_documents.h"
 #include "studio/focus_ring.h"
 #include "studio/grid/grid_view.h"
+#include "studio/grid/value_pickers.h"
 #include "studio/image_strips.h"
 #include "studio/model_tree.h"
 #include "studio/project_paths.h"
@@ -243,6 +244,22 @@ void StudioApp::setupPanes() {
     RefreshView();
   };
   hooks.rejected = [this](const QString& name) { ReportInvalidValue(name); };
+  grid::PickerHooks pickers;
+  pickers.projectFile = [this] {
+    return documents_ ? QString::fromStdString(documents_->document().fileName()) : QString();
+  };
+  pickers.localSetting = [this](grid::LocalRoot root) {
+    WideText path;
+    if (internal_) root == grid::LocalRoot::Images ? internal_->get_LocalImagePath(&path) : internal_->get_LocalUrlRootPath(&path);
+    return fromWide(path.str());
+  };
+  pickers.patterns = [this](grid::LocalRoot root) {
+    return QString::fromStdString(root == grid::LocalRoot::Images ? settings_.imageFiles : settings_.urlFiles);
+  };
+  pickers.message = [this](QMessageBox::Icon icon, const QString& text) { showMessage(icon, identity().title, text); };
+  hooks.pick = [picker = grid::ValuePickers(container(), std::move(pickers))](const grid::PropertyRow& row) mutable {
+    return picker.pick(row);
+  };
   grid_ = std::make_unique<grid::GridView>(
       grid::GridWidgets{propTabs, list, pane(Pane::PropEdit)->as<QLineEdit>(), pane(Pane::DropDown)->as<QComboBox>(), desc},
       settings_, std::move(hooks));

@@ -349,6 +349,20 @@ void GridView::openList() {
   w_.dropDown->showPopup();
 }
 
+void GridView::openButton() {
+  const PropertyRow* row = current();
+  if (!row || !hasButton(row->kind)) return;
+  if (isList(row->kind)) return openList();
+  if (!hooks_.pick) return;
+  const std::optional<QString> picked = hooks_.pick(*row);
+  if (picked && *picked != w_.edit->text()) {
+    putValue(*picked);
+    commitPending();
+  }
+  w_.edit->selectAll();
+  w_.edit->setFocus();
+}
+
 void GridView::chooseFromList(int index) {
   const PropertyRow* row = current();
   if (busy_ || !row || index < 0) return;
@@ -408,7 +422,7 @@ bool GridView::onEditKey(QKeyEvent* key) {
       return true;
     case Qt::Key_Down:
       if (alt) {
-        openList();
+        openButton();
         return true;
       }
       [[fallthrough]];
@@ -448,7 +462,7 @@ bool GridView::onListKey(QKeyEvent* key) {
     return true;
   }
   if (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier)) {
-    openList();
+    openButton();
     return true;
   }
   if (!row->isHeader() && key->text().size() == 1 && key->text()[0].isPrint() &&
@@ -484,14 +498,16 @@ bool GridView::onListMouse(QMouseEvent* mouse, bool doubleClick) {
   }
   const bool onButton = index == shownRow_ && hasButton(row.kind) && x > r.right() - r.height();
   if (onButton && !doubleClick) {
-    openList();
+    openButton();
     return true;
   }
   if (!doubleClick) return false;
   if (isList(row.kind)) {
     stepList(1, true);
     commitPending();
-  } else if (!isBrowser(row.kind)) {
+  } else if (isBrowser(row.kind)) {
+    if (!onButton) openButton();
+  } else {
     w_.edit->selectAll();
     w_.edit->setFocus();
   }

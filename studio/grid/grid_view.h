@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 #include "studio/grid/property_grid.h"
 #include "ui/app_settings.h"
@@ -40,6 +41,9 @@ struct GridHooks {
   std::function<void(const PropertyRow&)> committed;
   // A value was rejected; the model is unchanged.
   std::function<void(const QString& name)> rejected;
+  // The browser or picker of a row with a "..." or picker button: the text
+  // for the edit box, or nothing.
+  std::function<std::optional<QString>(const PropertyRow&)> pick;
 };
 
 class GridView final : public QObject {
@@ -62,6 +66,8 @@ class GridView final : public QObject {
   void placeEditor();
   // Opens the list of a list row under its value cell.
   void openList();
+  // What the row's button does: the list, or the browser or picker.
+  void openButton();
   // Collapses or expands the category of a header row.
   void toggleCategory(int row);
   void setCategorized(bool categorized);

@@ -44,6 +44,10 @@ class GridViewTest : public ::testing::Test {
     hooks.root = [this] { return static_cast<IUnknown*>(model.root.get()); };
     hooks.committed = [this](const PropertyRow& row) { committed.push_back(QString::fromStdU16String(row.name)); };
     hooks.rejected = [this](const QString& name) { rejected.push_back(name); };
+    hooks.pick = [this](const PropertyRow& row) -> std::optional<QString> {
+      picked.push_back(row.kind);
+      return pickAnswer;
+    };
     view = std::make_unique<GridView>(GridWidgets{tabs, list, edit, dropDown, description}, settings, hooks);
     view->followTree(tree);
     window.show();
@@ -70,6 +74,8 @@ class GridViewTest : public ::testing::Test {
   std::unique_ptr<GridView> view;
   QStringList committed;
   QStringList rejected;
+  std::vector<int> picked;
+  std::optional<QString> pickAnswer;
 };
 
 TEST_F(GridViewTest, EnterCommitsTheTypedValue) {
@@ -217,6 +223,18 @@ TEST_F(GridViewTest, BoldOnlyForChangedValuesWhenSwitchedOn) {
   select(u"Caption");
   select(u"BackgroundColor");
   EXPECT_FALSE(edit->font().bold());
+}
+
+TEST_F(GridViewTest, AltDownOpensTheRowsBrowserAndCommitsItsAnswer) {
+  select(u"PopupIcon");
+  QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);  // cancelled
+  EXPECT_EQ(picked, std::vector<int>{kImage});
+  EXPECT_TRUE(committed.isEmpty());
+  pickAnswer = QStringLiteral("/img/arrow.gif");
+  QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(model.root->values().PopupIcon.bytes(), "/img/arrow.gif");
+  EXPECT_EQ(committed, QStringList{QStringLiteral("PopupIcon")});
+  EXPECT_EQ(edit->text(), QStringLiteral("/img/arrow.gif"));
 }
 
 }  // namespace
