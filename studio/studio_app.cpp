@@ -257,8 +257,9 @@ void StudioApp::setupPanes() {
     return QString::fromStdString(root == grid::LocalRoot::Images ? settings_.imageFiles : settings_.urlFiles);
   };
   pickers.message = [this](QMessageBox::Icon icon, const QString& text) { showMessage(icon, identity().title, text); };
-  hooks.pick = [picker = grid::ValuePickers(container(), std::move(pickers))](const grid::PropertyRow& row) mutable {
-    return picker.pick(row);
+  hooks.pick = [picker = grid::ValuePickers(container(), std::move(pickers))](const grid::PropertyRow& row,
+                                                                                const QPoint& cell) mutable {
+    return picker.pick(row, cell);
   };
   grid_ = std::make_unique<grid::GridView>(
       grid::GridWidgets{propTabs, list, pane(Pane::PropEdit)->as<QLineEdit>(), pane(Pane::DropDown)->as<QComboBox>(), desc},

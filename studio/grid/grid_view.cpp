@@ -354,7 +354,8 @@ void GridView::openButton() {
   if (!row || !hasButton(row->kind)) return;
   if (isList(row->kind)) return openList();
   if (!hooks_.pick) return;
-  const std::optional<QString> picked = hooks_.pick(*row);
+  const QPoint cell = w_.list->viewport()->mapToGlobal(valueCell(shownRow_).topLeft());
+  const std::optional<QString> picked = hooks_.pick(*row, cell);
   if (picked && *picked != w_.edit->text()) {
     putValue(*picked);
     commitPending();

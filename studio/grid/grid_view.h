@@ -43,7 +43,7 @@ struct GridHooks {
   std::function<void(const QString& name)> rejected;
   // The browser or picker of a row with a "..." or picker button: the text
   // for the edit box, or nothing.
-  std::function<std::optional<QString>(const PropertyRow&)> pick;
+  std::function<std::optional<QString>(const PropertyRow&, const QPoint& cell)> pick;
 };
 
 class GridView final : public QObject {

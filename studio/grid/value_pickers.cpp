@@ -2,6 +2,9 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
+
+#include "studio/grid/color_picker.h"
 
 namespace pivora::studio::grid {
 
@@ -18,9 +21,16 @@ ValuePickers::ValuePickers(QWidget* parent, PickerHooks hooks) : hooks_(std::mov
     hooks_.chooseFile = [parent](const QString& title, const QString& folder, const QString& filter) {
       return QFileDialog::getOpenFileName(parent, title, folder, filter);
     };
+  if (!hooks_.chooseColor) {
+    // One picker for the whole run, shown and hidden as needed.
+    QPointer<ColorPicker> picker = new ColorPicker(parent);
+    hooks_.chooseColor = [picker](const QString& value, const QPoint& cell) -> std::optional<QString> {
+      return picker ? picker->pick(value, cell) : std::nullopt;
+    };
+  }
 }
 
-std::optional<QString> ValuePickers::pick(const PropertyRow& row) {
+std::optional<QString> ValuePickers::pick(const PropertyRow& row, const QPoint& cell) {
   switch (row.kind) {
     case kPath: {
       const QString folder = hooks_.chooseFolder(QStringLiteral("Select path:"));
@@ -35,6 +45,7 @@ std::optional<QString> ValuePickers::pick(const PropertyRow& row) {
     }
     case kImage: return browseBelow(LocalRoot::Images);
     case kUrl: return browseBelow(LocalRoot::Urls);
+    case kColor: return hooks_.chooseColor(QString::fromStdU16String(row.value), cell);
     default: return std::nullopt;
   }
 }

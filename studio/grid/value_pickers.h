@@ -4,6 +4,7 @@
 // work below the project's local folders. Each gives the text for the edit
 // box, or nothing when cancelled or refused.
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -26,13 +27,15 @@ struct PickerHooks {
   // The dialogs; tests replace them. Empty results mean cancelled.
   std::function<QString(const QString& title)> chooseFolder;
   std::function<QString(const QString& title, const QString& folder, const QString& filter)> chooseFile;
+  // The colour picker opened beside the value cell (global top-left).
+  std::function<std::optional<QString>(const QString& value, const QPoint& cell)> chooseColor;
 };
 
 class ValuePickers {
  public:
   // Hooks left empty use the standard dialogs with `parent`.
   ValuePickers(QWidget* parent, PickerHooks hooks);
-  std::optional<QString> pick(const PropertyRow& row);
+  std::optional<QString> pick(const PropertyRow& row, const QPoint& cell);
 
  private:
   std::optional<QString> browseBelow(LocalRoot root);

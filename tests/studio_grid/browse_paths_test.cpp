@@ -44,6 +44,7 @@ struct PickerFixture : ::testing::Test {
       titles << title;
       return answer;
     };
+    hooks.chooseColor = [](const QString& value, const QPoint&) -> std::optional<QString> { return value + "!"; };
     hooks.chooseFile = [this](const QString& title, const QString& folder, const QString& filter) {
       titles << title;
       folders << folder;
@@ -55,7 +56,7 @@ struct PickerFixture : ::testing::Test {
     PropertyRow row;
     row.kind = row.editorKind = kind;
     row.name = name;
-    return ValuePickers(nullptr, hooks).pick(row);
+    return ValuePickers(nullptr, hooks).pick(row, QPoint());
   }
   PickerHooks hooks;
   QString project = QStringLiteral("/home/ann/site/menu.pvs");
@@ -99,6 +100,7 @@ TEST_F(PickerFixture, FolderAndFileBrowsers) {
   EXPECT_EQ(pick(kPath), QStringLiteral("/var/out"));
   EXPECT_EQ(titles.last(), QStringLiteral("Select path:"));
   EXPECT_EQ(pick(kText), std::nullopt);
+  EXPECT_EQ(pick(kColor), QStringLiteral("!"));  // the colour picker gets the row's value
 }
 
 }  // namespace

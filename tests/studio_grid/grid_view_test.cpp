@@ -44,7 +44,7 @@ class GridViewTest : public ::testing::Test {
     hooks.root = [this] { return static_cast<IUnknown*>(model.root.get()); };
     hooks.committed = [this](const PropertyRow& row) { committed.push_back(QString::fromStdU16String(row.name)); };
     hooks.rejected = [this](const QString& name) { rejected.push_back(name); };
-    hooks.pick = [this](const PropertyRow& row) -> std::optional<QString> {
+    hooks.pick = [this](const PropertyRow& row, const QPoint&) -> std::optional<QString> {
       picked.push_back(row.kind);
       return pickAnswer;
     };
