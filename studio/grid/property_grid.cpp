@@ -13,12 +13,6 @@ namespace pivora::studio::grid {
 
 namespace {
 
-std::u16string ascii(const char* text) {
-  std::u16string out;
-  for (; text && *text; ++text) out.push_back(static_cast<unsigned char>(*text));
-  return out;
-}
-
 char16_t foldCase(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c; }
 
 bool lessNoCase(std::u16string_view a, std::u16string_view b) {
@@ -77,9 +71,9 @@ void PropertyGrid::rebuild() {
 
     PropertyRow row;
     row.dispid = m.dispid;
-    row.name = ascii(m.name);
+    row.name = widen(m.name);
     row.valueType = m.type;
-    row.description = ascii(m.help);
+    row.description = widen(m.help);
     row.helpContext = m.dispid;
     row.sortText = row.name;
 

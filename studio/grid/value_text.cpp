@@ -15,13 +15,13 @@ std::u16string number(std::int32_t value) {
   return {digits.begin(), digits.end()};
 }
 
-std::u16string ascii(const char* text) {
+}  // namespace
+
+std::u16string widen(const char* ascii) {
   std::u16string out;
-  for (; *text; ++text) out.push_back(static_cast<unsigned char>(*text));
+  for (; ascii && *ascii; ++ascii) out.push_back(static_cast<unsigned char>(*ascii));
   return out;
 }
-
-}  // namespace
 
 bool displayText(const Variant& value, ValueType type, std::u16string_view valueList, std::u16string& out) {
   if (type == ValueType::Bool) {
@@ -73,7 +73,7 @@ std::u16string enumValueList(const EnumInfo& info) {
   std::u16string list;
   for (const EnumConstant& c : info.constants) {
     if (!list.empty()) list += u'\t';
-    list += number(c.value) + std::u16string(kSeparator) + ascii(c.displayName);
+    list += number(c.value) + std::u16string(kSeparator) + widen(c.displayName);
   }
   return list;
 }

@@ -18,6 +18,9 @@ bool displayText(const Variant& value, ValueType type, std::u16string_view value
 // DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW when the text does not convert.
 HRESULT parseText(std::u16string_view text, ValueType type, Variant& out);
 
+// The type library's names and help texts are ASCII.
+std::u16string widen(const char* ascii);
+
 // The value list of an enumeration: "<value> - <display name>" per constant.
 std::u16string enumValueList(const EnumInfo& info);
 
