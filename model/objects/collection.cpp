@@ -64,8 +64,8 @@ HRESULT MemberEnumerator::Clone(IEnumVARIANT** out) {
 
 // ---- shared collection operations ----
 
-template <class Member>
-HRESULT ModelCollection<Member>::resolveIndex(const Variant& index, std::int32_t& position) const {
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::resolveIndex(const Variant& index, std::int32_t& position) const {
   if (index.isText()) {
     if (index.text().isNull()) return QV_E_INDEX_UNRESOLVED;
     const std::string key = encodeModelText(index.text().view());
@@ -78,8 +78,8 @@ HRESULT ModelCollection<Member>::resolveIndex(const Variant& index, std::int32_t
   return S_OK;
 }
 
-template <class Member>
-HRESULT ModelCollection<Member>::insertPosition(const Variant& index, std::int32_t& position) const {
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::insertPosition(const Variant& index, std::int32_t& position) const {
   position = list_.size();
   if (index.isMissing() || index.isEmpty() || index.isNull()) return S_OK;
   std::int32_t converted = 0;
@@ -88,8 +88,8 @@ HRESULT ModelCollection<Member>::insertPosition(const Variant& index, std::int32
   return S_OK;
 }
 
-template <class Member>
-HRESULT ModelCollection<Member>::Item(const Variant& index, Member** out) const {
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::Item(const Variant& index, Member** out) const {
   clearErrorRecord();
   if (!out || index.isMissing()) return E_INVALIDARG;
   std::int32_t position = 0;
@@ -99,24 +99,24 @@ HRESULT ModelCollection<Member>::Item(const Variant& index, Member** out) const 
   return handOut(list_.at(position), out);
 }
 
-template <class Member>
-HRESULT ModelCollection<Member>::get_Count(std::int32_t* out) const {
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::get_Count(std::int32_t* out) const {
   clearErrorRecord();
   if (!out) return E_INVALIDARG;
   *out = list_.size();
   return S_OK;
 }
 
-template <class Member>
-HRESULT ModelCollection<Member>::get__NewEnum(IUnknown** out) {
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::get__NewEnum(IUnknown** out) {
   clearErrorRecord();
   if (!out) return E_INVALIDARG;
   *out = MemberEnumerator::create(this).detach();
   return S_OK;
 }
 
-template <class Member>
-HRESULT ModelCollection<Member>::Remove(const Variant& index) {
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::Remove(const Variant& index) {
   clearErrorRecord();
   if (index.isMissing()) return E_INVALIDARG;
   std::int32_t position = 0;
@@ -127,47 +127,56 @@ HRESULT ModelCollection<Member>::Remove(const Variant& index) {
   return S_OK;
 }
 
-template <class Member>
-HRESULT ModelCollection<Member>::Clear() {
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::Clear() {
   clearErrorRecord();
   list_.clear();
   return S_OK;
 }
 
-template class ModelCollection<QVPivoraGroup>;
-template class ModelCollection<QVPivoraItem>;
 
 // ---- dispatch of the collection operations ----
 
-namespace {
-
-template <class Collection>
-HRESULT invokeItem(IDispatch* self, std::span<const Variant> args, Variant& out) {
-  using Member = std::remove_pointer_t<decltype(static_cast<Collection*>(self)->at(0))>;
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::invoke_Item(IDispatch* self, std::span<const Variant> args,
+                                                         Variant& out) {
   Ref<Member> member;
   const HRESULT code = static_cast<Collection*>(self)->Item(args[0], member.put());
   if (succeeded(code)) out = Variant::fromDispatch(member.get());
   return code;
 }
 
-template <class Collection>
-HRESULT invokeNewEnum(IDispatch* self, Variant& out) {
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::invoke__NewEnum(IDispatch* self, std::span<const Variant>,
+                                                             Variant& out) {
   Ref<IUnknown> enumerator;
   const HRESULT code = static_cast<Collection*>(self)->get__NewEnum(enumerator.put());
   if (succeeded(code)) out = Variant::fromUnknown(enumerator.get());
   return code;
 }
 
-template <class Collection>
-HRESULT invokeAdd(IDispatch* self, std::span<const Variant> args, Variant& out) {
-  using Member = std::remove_pointer_t<decltype(static_cast<Collection*>(self)->at(0))>;
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::invoke_Add(IDispatch* self, std::span<const Variant> args,
+                                                        Variant& out) {
   Ref<Member> member;
   const HRESULT code = static_cast<Collection*>(self)->Add(args[0], member.put());
   if (succeeded(code)) out = Variant::fromDispatch(member.get());
   return code;
 }
 
-}  // namespace
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::invoke_Remove(IDispatch* self, std::span<const Variant> args,
+                                                           Variant&) {
+  return static_cast<Collection*>(self)->Remove(args[0]);
+}
+
+template <class Collection, class Member>
+HRESULT ModelCollection<Collection, Member>::invoke_Clear(IDispatch* self, std::span<const Variant>, Variant&) {
+  return static_cast<Collection*>(self)->Clear();
+}
+
+template class ModelCollection<QVPivoraGroups, QVPivoraGroup>;
+template class ModelCollection<QVPivoraItems, QVPivoraItem>;
 
 // ---- the groups collection ----
 
@@ -188,21 +197,6 @@ HRESULT QVPivoraGroups::Add(const Variant& index, QVPivoraGroup** out) {
   return handOut(group.get(), out);
 }
 
-HRESULT QVPivoraGroups::invoke_Item(IDispatch* self, std::span<const Variant> args, Variant& out) {
-  return invokeItem<QVPivoraGroups>(self, args, out);
-}
-HRESULT QVPivoraGroups::invoke__NewEnum(IDispatch* self, std::span<const Variant>, Variant& out) {
-  return invokeNewEnum<QVPivoraGroups>(self, out);
-}
-HRESULT QVPivoraGroups::invoke_Add(IDispatch* self, std::span<const Variant> args, Variant& out) {
-  return invokeAdd<QVPivoraGroups>(self, args, out);
-}
-HRESULT QVPivoraGroups::invoke_Remove(IDispatch* self, std::span<const Variant> args, Variant&) {
-  return static_cast<QVPivoraGroups*>(self)->Remove(args[0]);
-}
-HRESULT QVPivoraGroups::invoke_Clear(IDispatch* self, std::span<const Variant>, Variant&) {
-  return static_cast<QVPivoraGroups*>(self)->Clear();
-}
 
 // ---- the items collection ----
 
@@ -222,20 +216,5 @@ HRESULT QVPivoraItems::Add(const Variant& index, QVPivoraItem** out) {
   return handOut(item.get(), out);
 }
 
-HRESULT QVPivoraItems::invoke_Item(IDispatch* self, std::span<const Variant> args, Variant& out) {
-  return invokeItem<QVPivoraItems>(self, args, out);
-}
-HRESULT QVPivoraItems::invoke__NewEnum(IDispatch* self, std::span<const Variant>, Variant& out) {
-  return invokeNewEnum<QVPivoraItems>(self, out);
-}
-HRESULT QVPivoraItems::invoke_Add(IDispatch* self, std::span<const Variant> args, Variant& out) {
-  return invokeAdd<QVPivoraItems>(self, args, out);
-}
-HRESULT QVPivoraItems::invoke_Remove(IDispatch* self, std::span<const Variant> args, Variant&) {
-  return static_cast<QVPivoraItems*>(self)->Remove(args[0]);
-}
-HRESULT QVPivoraItems::invoke_Clear(IDispatch* self, std::span<const Variant>, Variant&) {
-  return static_cast<QVPivoraItems*>(self)->Clear();
-}
 
 }  // namespace pivora

@@ -66,8 +66,9 @@ class MemberEnumerator final : public IEnumVARIANT {
   std::int32_t position_;
 };
 
-// The operations both collections share, over members of type `Member`.
-template <class Member>
+// The operations both collections share, over members of type `Member`;
+// `Collection` is the collection itself, which adds members its own way.
+template <class Collection, class Member>
 class ModelCollection : public EnumerableCollection {
  public:
   std::int32_t count() const { return list_.size(); }
@@ -84,6 +85,13 @@ class ModelCollection : public EnumerableCollection {
   HRESULT Remove(const Variant& index);
   HRESULT Clear();
 
+  // Dispatch of the collection operations.
+  static HRESULT invoke_Item(IDispatch* self, std::span<const Variant> args, Variant& out);
+  static HRESULT invoke__NewEnum(IDispatch* self, std::span<const Variant> args, Variant& out);
+  static HRESULT invoke_Add(IDispatch* self, std::span<const Variant> args, Variant& out);
+  static HRESULT invoke_Remove(IDispatch* self, std::span<const Variant> args, Variant& out);
+  static HRESULT invoke_Clear(IDispatch* self, std::span<const Variant> args, Variant& out);
+
  protected:
   // Resolves an index: a text matches the first member whose Caption, then
   // whose ID, equals it; otherwise the value converts to a position.
@@ -94,7 +102,7 @@ class ModelCollection : public EnumerableCollection {
   MemberList<Member> list_;
 };
 
-class QVPivoraGroups final : public ModelCollection<QVPivoraGroup> {
+class QVPivoraGroups final : public ModelCollection<QVPivoraGroups, QVPivoraGroup> {
  public:
   static Ref<QVPivoraGroups> create();
 
@@ -105,18 +113,12 @@ class QVPivoraGroups final : public ModelCollection<QVPivoraGroup> {
 
   const InterfaceInfo& interfaceInfo() const override;
 
-  static HRESULT invoke_Item(IDispatch* self, std::span<const Variant> args, Variant& out);
-  static HRESULT invoke__NewEnum(IDispatch* self, std::span<const Variant> args, Variant& out);
-  static HRESULT invoke_Add(IDispatch* self, std::span<const Variant> args, Variant& out);
-  static HRESULT invoke_Remove(IDispatch* self, std::span<const Variant> args, Variant& out);
-  static HRESULT invoke_Clear(IDispatch* self, std::span<const Variant> args, Variant& out);
-
  private:
   QVPivoraGroups() = default;
   std::uint32_t counter_ = 0;
 };
 
-class QVPivoraItems final : public ModelCollection<QVPivoraItem> {
+class QVPivoraItems final : public ModelCollection<QVPivoraItems, QVPivoraItem> {
  public:
   static Ref<QVPivoraItems> create(std::int32_t level);
 
@@ -124,12 +126,6 @@ class QVPivoraItems final : public ModelCollection<QVPivoraItem> {
   std::int32_t level() const { return level_; }
 
   const InterfaceInfo& interfaceInfo() const override;
-
-  static HRESULT invoke_Item(IDispatch* self, std::span<const Variant> args, Variant& out);
-  static HRESULT invoke__NewEnum(IDispatch* self, std::span<const Variant> args, Variant& out);
-  static HRESULT invoke_Add(IDispatch* self, std::span<const Variant> args, Variant& out);
-  static HRESULT invoke_Remove(IDispatch* self, std::span<const Variant> args, Variant& out);
-  static HRESULT invoke_Clear(IDispatch* self, std::span<const Variant> args, Variant& out);
 
  private:
   explicit QVPivoraItems(std::int32_t level) : level_(level) {}
