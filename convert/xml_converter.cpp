@@ -47,7 +47,7 @@ bool writeFile(const std::string& path, const std::string& contents) {
   return true;
 }
 
-class XmlConverter final : public IDispatch {
+class XmlConverter final : public RefCounted<IDispatch> {
  public:
   XmlConverter() : root_(QVPivora::create()) {}
 
@@ -58,14 +58,6 @@ class XmlConverter final : public IDispatch {
     AddRef();
     *out = static_cast<IDispatch*>(this);
     return S_OK;
-  }
-  std::uint32_t AddRef() override { return ++refs_; }
-  std::uint32_t Release() override {
-    if (--refs_ == 0) {
-      delete this;
-      return 0;
-    }
-    return refs_;
   }
 
   // The converter is described by no type library of its own.
@@ -106,8 +98,6 @@ class XmlConverter final : public IDispatch {
   }
 
  private:
-  ~XmlConverter() = default;
-
   // Both loads fill a fresh model and keep it only when the whole file was read.
   HRESULT loadXml(const std::string& path) {
     std::string xml;
@@ -131,7 +121,6 @@ class XmlConverter final : public IDispatch {
     return writeFile(path, xml) ? S_OK : E_FAIL;
   }
 
-  std::uint32_t refs_ = 1;
   Ref<QVPivora> root_;
 };
 

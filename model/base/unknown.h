@@ -20,6 +20,30 @@ class IUnknown {
   ~IUnknown() = default;
 };
 
+// Reference counting for one implementation of `Interface`: the count starts
+// at 1 for the creator and the object deletes itself when it reaches 0.
+// Objects are used on one thread at a time, so the count is a plain integer.
+template <class Interface>
+class RefCounted : public Interface {
+ public:
+  std::uint32_t AddRef() override { return ++refs_; }
+  std::uint32_t Release() override {
+    if (--refs_ == 0) {
+      delete this;
+      return 0;
+    }
+    return refs_;
+  }
+  std::uint32_t refCount() const { return refs_; }
+
+ protected:
+  RefCounted() = default;
+  virtual ~RefCounted() = default;
+
+ private:
+  std::uint32_t refs_ = 1;
+};
+
 // Owning smart pointer over an intrusively counted object.
 template <class T>
 class Ref {

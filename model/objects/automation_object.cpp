@@ -19,14 +19,6 @@ class ErrorInfoSupport final : public TearOff<ISupportErrorInfo, AutomationObjec
 
 }  // namespace
 
-std::uint32_t AutomationObject::Release() {
-  if (--refs_ == 0) {
-    delete this;
-    return 0;
-  }
-  return refs_;
-}
-
 HRESULT AutomationObject::QueryInterface(const Guid& iid, void** out) {
   if (!out) return E_INVALIDARG;
   *out = nullptr;

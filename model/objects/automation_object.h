@@ -12,14 +12,12 @@
 
 namespace pivora {
 
-class AutomationObject : public IDispatch {
+class AutomationObject : public RefCounted<IDispatch> {
  public:
   AutomationObject(const AutomationObject&) = delete;
   AutomationObject& operator=(const AutomationObject&) = delete;
 
   HRESULT QueryInterface(const Guid& iid, void** out) override;
-  std::uint32_t AddRef() override { return ++refs_; }
-  std::uint32_t Release() override;
 
   HRESULT GetTypeInfoCount(std::uint32_t* count) override;
   HRESULT GetTypeInfo(std::uint32_t index, const InterfaceInfo** info) override;
@@ -36,11 +34,9 @@ class AutomationObject : public IDispatch {
   HRESULT put_UserData(const Variant& value);
   const Variant* userData() const { return userData_.get(); }
 
-  std::uint32_t refCount() const { return refs_; }
-
  protected:
   AutomationObject() { detail::countObjectCreated(); }
-  virtual ~AutomationObject() { detail::countObjectDestroyed(); }
+  ~AutomationObject() override { detail::countObjectDestroyed(); }
 
   // Publishes an error record naming this object and returns `code`.
   HRESULT fail(HRESULT code) const;
@@ -48,7 +44,6 @@ class AutomationObject : public IDispatch {
   virtual IUnknown* queryExtraInterface(const Guid& iid);
 
  private:
-  std::uint32_t refs_ = 1;
   std::unique_ptr<Variant> userData_;
 };
 

@@ -26,14 +26,6 @@ HRESULT MemberEnumerator::QueryInterface(const Guid& iid, void** out) {
   return S_OK;
 }
 
-std::uint32_t MemberEnumerator::Release() {
-  if (--refs_ == 0) {
-    delete this;
-    return 0;
-  }
-  return refs_;
-}
-
 HRESULT MemberEnumerator::Next(std::uint32_t count, Variant* out, std::uint32_t* fetched) {
   if (!out && count > 0) return E_INVALIDARG;
   std::uint32_t n = 0;

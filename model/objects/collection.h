@@ -42,13 +42,11 @@ class EnumerableCollection : public AutomationObject {
 };
 
 // Walks a live collection by position; holds the collection alive.
-class MemberEnumerator final : public IEnumVARIANT {
+class MemberEnumerator final : public RefCounted<IEnumVARIANT> {
  public:
   static Ref<MemberEnumerator> create(EnumerableCollection* collection, std::int32_t position = 0);
 
   HRESULT QueryInterface(const Guid& iid, void** out) override;
-  std::uint32_t AddRef() override { return ++refs_; }
-  std::uint32_t Release() override;
   HRESULT Next(std::uint32_t count, Variant* out, std::uint32_t* fetched) override;
   HRESULT Skip(std::uint32_t count) override;
   HRESULT Reset() override;
@@ -59,9 +57,6 @@ class MemberEnumerator final : public IEnumVARIANT {
  private:
   MemberEnumerator(EnumerableCollection* collection, std::int32_t position)
       : collection_(collection), position_(position) {}
-  ~MemberEnumerator() = default;
-
-  std::uint32_t refs_ = 1;
   Ref<EnumerableCollection> collection_;
   std::int32_t position_;
 };

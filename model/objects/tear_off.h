@@ -7,28 +7,16 @@
 namespace pivora {
 
 template <class Interface, class Owner>
-class TearOff : public Interface {
+class TearOff : public RefCounted<Interface> {
  public:
   HRESULT QueryInterface(const Guid& iid, void** out) override {
     return owner_->QueryInterface(iid, out);
   }
-  std::uint32_t AddRef() override { return ++refs_; }
-  std::uint32_t Release() override {
-    if (--refs_ == 0) {
-      delete this;
-      return 0;
-    }
-    return refs_;
-  }
 
  protected:
   explicit TearOff(Owner* owner) : owner_(owner) {}
-  virtual ~TearOff() = default;
 
   Ref<Owner> owner_;
-
- private:
-  std::uint32_t refs_ = 1;
 };
 
 }  // namespace pivora

@@ -10,7 +10,7 @@ namespace pivora {
 
 inline constexpr Guid IID_IStream{0x0000000C, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
-class CountedStream : public IStream {
+class CountedStream : public RefCounted<IStream> {
  public:
   CountedStream(const CountedStream&) = delete;
   CountedStream& operator=(const CountedStream&) = delete;
@@ -25,21 +25,9 @@ class CountedStream : public IStream {
     *out = nullptr;
     return E_NOINTERFACE;
   }
-  std::uint32_t AddRef() override { return ++refs_; }
-  std::uint32_t Release() override {
-    if (--refs_ == 0) {
-      delete this;
-      return 0;
-    }
-    return refs_;
-  }
 
  protected:
   CountedStream() = default;
-  virtual ~CountedStream() = default;
-
- private:
-  std::uint32_t refs_ = 1;
 };
 
 }  // namespace pivora
