@@ -68,21 +68,7 @@ void MenuBarWriter::fallbackLink(const QVPivoraGroup& group) {
   const auto& font = cx_.root.buttonFont()->values();
   out_.append(g.DownLevelURL).append(u"\"><font color=\"").append(font.Color).append(u"\" face=\"")
       .append(font.Family).append(u"\">");
-  if (!g.IconImage.empty()) {
-    out_.append(u"<span><img src=\"");
-    image(g.IconImage);
-    out_.append(u"\" alt=\"\" border=\"0\"");
-    iconAttributes(group, false);
-    out_.append(u">");
-    if (g.IconPaddingRight > 0) {
-      out_.append(u"<img style=\"vertical-align:middle\" alt=\"\" border=\"0\" height=\"1\" width=\"")
-          .appendInt(g.IconPaddingRight).append(u"\" src=\"");
-      clearPixel();
-      out_.append(u"\">");
-    }
-    out_.append(u"</span>");
-  }
-  caption(group);
+  content(group, true);
   out_.append(u"</font></a>&nbsp;&nbsp;</td>");
 }
 

@@ -61,19 +61,20 @@ void MenuBarWriter::caption(const QVPivoraGroup& group) {
   }
 }
 
-void MenuBarWriter::content(const QVPivoraGroup& group) {
+void MenuBarWriter::content(const QVPivoraGroup& group, bool fallback) {
   const auto& g = group.values();
+  const char16_t* tagEnd = fallback ? u">" : u" />";
   if (!g.IconImage.empty()) {
     out_.append(u"<span><img src=\"");
     image(g.IconImage);
     out_.append(u"\" alt=\"\" border=\"0\"");
-    iconAttributes(group, true);
-    out_.append(u" />");
+    iconAttributes(group, !fallback);
+    out_.append(tagEnd);
     if (g.IconPaddingRight > 0) {
       out_.append(u"<img style=\"vertical-align:middle\" alt=\"\" border=\"0\" height=\"1\" width=\"")
           .appendInt(g.IconPaddingRight).append(u"\" src=\"");
       clearPixel();
-      out_.append(u"\" />");
+      out_.append(u"\"").append(tagEnd);
     }
     out_.append(u"</span>");
   }

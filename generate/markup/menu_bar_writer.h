@@ -37,7 +37,9 @@ class MenuBarWriter {
   }
   void handlers(const QVPivoraGroup& group, std::u16string_view key);
   void paddingStyle();
-  void content(const QVPivoraGroup& group);
+  // The icon (with its padding image) and the caption of a button; the
+  // fall-back bar writes HTML 3 tags without the tooltip.
+  void content(const QVPivoraGroup& group, bool fallback = false);
   void mozillaContent(const QVPivoraGroup& group);
   void caption(const QVPivoraGroup& group);
   void iconAttributes(const QVPivoraGroup& group, bool withTitle);
