@@ -125,7 +125,10 @@ bool PreviewPage::write(QVPivora& root, IQVPivoraInternal& internal, const Previ
     page = builtInPreviewPage(pieces, inputs);
   }
 
-  const std::string target = temporaryFilePath(request.projectFile, request.executablePath, "htm");
+  return file_.write(temporaryFilePath(request.projectFile, request.executablePath, "htm"), page);
+}
+
+bool TemporaryPage::write(const std::string& target, const std::string& page) {
   std::ofstream file(target, std::ios::binary | std::ios::trunc);
   if (!file.is_open()) return false;
   path_ = target;
@@ -134,7 +137,7 @@ bool PreviewPage::write(QVPivora& root, IQVPivoraInternal& internal, const Previ
   return !file.fail();
 }
 
-void PreviewPage::remove() {
+void TemporaryPage::remove() {
   if (path_.empty()) return;
   std::error_code ignored;
   std::filesystem::remove(path_, ignored);

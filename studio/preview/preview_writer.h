@@ -33,6 +33,21 @@ PreviewPieces generatePreviewPieces(QVPivora& root, IQVPivoraInternal& internal,
 // The built-in page's inputs that come from the model.
 PreviewPageInputs previewPageInputs(const QVPivora& root);
 
+// A page the studio writes to a temporary file and deletes again: the
+// preview page and the code view page share one file name.
+class TemporaryPage {
+ public:
+  // Writes `page` to `target`; false when the file cannot be written.
+  bool write(const std::string& target, const std::string& page);
+  // Deletes the last page written, if any.
+  void remove();
+  // The last page written; empty before the first.
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 struct PreviewRequest {
   std::string projectFile;  // empty while never saved
   std::string executablePath;
@@ -47,12 +62,12 @@ class PreviewPage {
   // Writes the page; false when the temporary file cannot be written.
   bool write(QVPivora& root, IQVPivoraInternal& internal, const PreviewRequest& request);
   // Deletes the last page written, if any.
-  void remove();
+  void remove() { file_.remove(); }
   // The last page written; empty before the first.
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return file_.path(); }
 
  private:
-  std::string path_;
+  TemporaryPage file_;
 };
 
 }  // namespace pivora::studio

@@ -1,7 +1,5 @@
 #include "studio/snippets/code_view_page.h"
 
-#include <filesystem>
-#include <fstream>
 
 #include "studio/preview/preview_writer.h"
 #include "studio/snippets/server_code.h"
@@ -34,20 +32,7 @@ std::string codeViewPage(const std::string& appTitle, const std::string& code) {
 
 bool CodeViewPage::write(QVPivora& root, const CodeViewRequest& request) {
   const std::string page = codeViewPage(request.appTitle, serverCode(root, request.language, request.highlight));
-  const std::string target = temporaryFilePath(request.projectFile, request.executablePath, "htm");
-  std::ofstream file(target, std::ios::binary | std::ios::trunc);
-  if (!file.is_open()) return false;
-  path_ = target;
-  file.write(page.data(), static_cast<std::streamsize>(page.size()));
-  file.close();
-  return !file.fail();
-}
-
-void CodeViewPage::remove() {
-  if (path_.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
-  path_.clear();
+  return file_.write(temporaryFilePath(request.projectFile, request.executablePath, "htm"), page);
 }
 
 }  // namespace pivora::studio

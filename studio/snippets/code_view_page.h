@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/objects/root.h"
+#include "studio/preview/preview_writer.h"
 #include "studio/snippets/code_language.h"
 
 namespace pivora::studio {
@@ -24,12 +25,12 @@ class CodeViewPage {
   // Writes the page; false when the temporary file cannot be written.
   bool write(QVPivora& root, const CodeViewRequest& request);
   // Deletes the last page written, if any.
-  void remove();
+  void remove() { file_.remove(); }
   // The last page written; empty before the first.
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return file_.path(); }
 
  private:
-  std::string path_;
+  TemporaryPage file_;
 };
 
 }  // namespace pivora::studio
