@@ -365,29 +365,6 @@ HRESULT StudioApp::createModel() {
   return S_OK;
 }
 
-HRESULT StudioApp::openProject(const QString& fileArgument) {
-  std::string path;
-  if (failed(resolveProjectArgument(fileArgument.toStdString(), QDir::currentPath().toStdString(), path)))
-    return E_FAIL;  // silently, as the argument cannot name a file
-  if (!path.empty()) {
-    if (failed(pivora_->LoadState(WideText::fromUtf8(path)))) {
-      showMessage(QMessageBox::Critical, identity().title, QStringLiteral("Error reading from file"));
-      return E_FAIL;
-    }
-    fileName_ = QString::fromStdString(path);
-  }
-  fillTree();
-  updateTitle();
-  UpdateCommands();
-  RefreshView();
-  return S_OK;
-}
-
-void StudioApp::updateTitle() {
-  const QString name = fileName_.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(fileName_).fileName();
-  container()->setWindowTitle(name + QStringLiteral(" - ") + identity().title);
-}
-
 void StudioApp::fillTree() {
   auto* tree = pane(Pane::TreeView)->as<QTreeWidget>();
   const QSignalBlocker block(tree);

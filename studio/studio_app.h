@@ -103,13 +103,11 @@ class StudioApp final : public ui::AppFrame {
   HRESULT fail(const char* text, HRESULT code = E_FAIL);
   HRESULT createPanes();
   HRESULT createModel();
-  HRESULT openProject(const QString& fileArgument);
   QMenuBar* buildMenus();
   void fillToolbar(Pane pane, std::span<const ToolButton> buttons);
   void fillTabs();
   void fillRecentFiles();
   void setupPanes();
-  void updateTitle();
   void releaseModel();
   Pane paneOf(const ui::ControlSite* site) const;
   EditContext editContext() const;
@@ -121,7 +119,6 @@ class StudioApp final : public ui::AppFrame {
   QString primaryFormat_;
   QString secondaryFormat_;
   QString browserVersion_ = QStringLiteral("0.0.0.0");
-  QString fileName_;
   std::optional<std::uint32_t> hostNumber_;
   std::unique_ptr<QtSettingsStore> store_;
   ModelFactory modelFactory_;
